@@ -1,0 +1,73 @@
+#include "form1_fixture.h"
+
+#include "runtime/error_report.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+Form1Fixture::Form1Fixture()
+{
+    runtime::setErrorSink([this](const runtime::ErrorReport &report) {
+        m_errors.push_back(QStringLiteral("%1 %2").arg(report.number).arg(QString::fromStdString(report.message)));
+    });
+    m_form = std::make_unique<window::Form1>();
+    m_form->load();
+    m_form->show();
+    window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(window()))
+        qWarning("the conversion window did not become active");
+}
+
+Form1Fixture::~Form1Fixture()
+{
+    m_form.reset();
+    runtime::setErrorSink(nullptr);
+}
+
+QWidget *Form1Fixture::window() const
+{
+    return m_form->widget();
+}
+
+QLineEdit *Form1Fixture::field(int index) const
+{
+    return window()->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(index));
+}
+
+QLineEdit *Form1Fixture::result() const
+{
+    return window()->findChild<QLineEdit *>(QStringLiteral("Text2"));
+}
+
+QPushButton *Form1Fixture::copyButton() const
+{
+    return window()->findChild<QPushButton *>(QStringLiteral("Command1"));
+}
+
+QLabel *Form1Fixture::label(const QString &objectName) const
+{
+    return window()->findChild<QLabel *>(objectName);
+}
+
+void Form1Fixture::type(int index, const QString &text) const
+{
+    QLineEdit *edit = field(index);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void Form1Fixture::typeAll(const QString &degrees, const QString &minutes, const QString &seconds) const
+{
+    type(0, degrees);
+    type(1, minutes);
+    type(2, seconds);
+}
+
+QString systemDecimalSeparator()
+{
+    return QLocale::system().decimalPoint();
+}
