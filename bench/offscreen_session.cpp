@@ -2,8 +2,9 @@
 
 #include "runtime/error_report.h"
 #include "runtime/form_description.h"
-#include "runtime/window_look.h"
+#include "runtime/qt/window_look.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSize>
@@ -45,6 +46,16 @@ QString OffscreenSession::argument(int position, const QString &fallback) const
 {
     const QStringList arguments = QCoreApplication::arguments();
     return position < arguments.size() ? arguments[position] : fallback;
+}
+
+QWidget *OffscreenSession::formWindow() const
+{
+    const QString degrees = QString::fromStdString(runtime::objectNameOf("Text1", 0));
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->findChild<QLineEdit *>(degrees))
+            return topLevel;
+    }
+    return nullptr;
 }
 
 QLineEdit *OffscreenSession::field(std::string_view name, std::int16_t index) const

@@ -29,7 +29,8 @@ public:
     int argument(int position, int fallback) const;
     QString argument(int position, const QString &fallback) const;
 
-    QWidget *formWindow() const { return m_form.widget(); }
+    // The conversion window, the one top-level window holding its fields.
+    QWidget *formWindow() const;
     // A control of the window by its name and, in a control array, index.
     QLineEdit *field(std::string_view name, std::int16_t index) const;
 

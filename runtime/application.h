@@ -15,7 +15,9 @@ struct ProjectRecord
     std::string_view name;           // application name, the command that starts it
     std::string_view desktopId;      // the desktop entry's id, without ".desktop"
     std::string_view version;        // "1.0.0.0"
-    std::string_view iconFolder;     // resource folder of the window icon, one image per size
+    // The window icon: a Qt resource folder, one image per size. On Windows
+    // the icon is the executable's own resource and this goes unused.
+    std::string_view iconFolder;
     std::function<std::unique_ptr<Form>()> startupForm;
 };
 

@@ -1,7 +1,5 @@
 #include "runtime/colour.h"
 
-#include <QColor>
-
 #include <array>
 
 namespace runtime {
@@ -29,41 +27,39 @@ namespace {
 struct SystemColour
 {
     unsigned index;
-    QRgb rgb;
+    Rgb rgb;
 };
 constexpr std::array<SystemColour, 14> systemColours{{
-    {5, qRgb(255, 255, 255)},
-    {8, qRgb(0, 0, 0)},
-    {11, qRgb(212, 208, 200)},
-    {13, qRgb(10, 36, 106)},
-    {14, qRgb(255, 255, 255)},
-    {15, qRgb(212, 208, 200)},
-    {16, qRgb(128, 128, 128)},
-    {17, qRgb(84, 84, 84)},
-    {18, qRgb(0, 0, 0)},
-    {20, qRgb(255, 255, 255)},
-    {21, qRgb(64, 64, 64)},
-    {22, qRgb(212, 208, 200)},
-    {23, qRgb(0, 0, 0)},
-    {24, qRgb(255, 255, 225)},
+    {5, Rgb{255, 255, 255}},
+    {8, Rgb{0, 0, 0}},
+    {11, Rgb{212, 208, 200}},
+    {13, Rgb{10, 36, 106}},
+    {14, Rgb{255, 255, 255}},
+    {15, Rgb{212, 208, 200}},
+    {16, Rgb{128, 128, 128}},
+    {17, Rgb{84, 84, 84}},
+    {18, Rgb{0, 0, 0}},
+    {20, Rgb{255, 255, 255}},
+    {21, Rgb{64, 64, 64}},
+    {22, Rgb{212, 208, 200}},
+    {23, Rgb{0, 0, 0}},
+    {24, Rgb{255, 255, 225}},
 }};
 
 } // namespace
 
-QColor toQColor(Colour colour)
+Rgb rgbOf(Colour colour)
 {
     if (colour & systemColourFlag) {
         const unsigned index = colour & ~systemColourFlag;
         for (const SystemColour &entry : systemColours) {
             if (entry.index == index)
-                return QColor(entry.rgb);
+                return entry.rgb;
         }
-        return QColor(Qt::black);
+        return Rgb{0, 0, 0};
     }
-    const int red = static_cast<int>(colour & 0xFFu);
-    const int green = static_cast<int>((colour >> 8) & 0xFFu);
-    const int blue = static_cast<int>((colour >> 16) & 0xFFu);
-    return QColor(red, green, blue);
+    const auto byte = [colour](int shift) { return static_cast<std::uint8_t>((colour >> shift) & 0xFFu); };
+    return Rgb{byte(0), byte(8), byte(16)};
 }
 
 } // namespace runtime

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-class QColor;
-
 namespace runtime {
 
 // A colour as the window's properties hold it: 0x00BBGGRR (blue, green and
@@ -30,8 +28,16 @@ inline constexpr Colour tooltipText = systemColourFlag | 23u;
 inline constexpr Colour tooltipBackground = systemColourFlag | 24u;
 } // namespace systemColour
 
-// The colour to draw with. A system colour index the table does not know
-// gives black.
-QColor toQColor(Colour colour);
+// A colour's red, green and blue.
+struct Rgb
+{
+    std::uint8_t red, green, blue;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+// The colour to draw with: the runtime's own value for a system colour, the
+// same on every platform and desktop, so the window looks alike everywhere.
+// A system colour index the table does not know gives black.
+Rgb rgbOf(Colour colour);
 
 } // namespace runtime

@@ -1,39 +1,29 @@
 #include "runtime/error_report.h"
 
+#include "runtime/platform_services.h"
 #include "runtime/runtime_error.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QString>
-
-#include <cstdlib>
 #include <new>
 
 namespace runtime {
 namespace {
 
-void showReportAndEnd(const ErrorReport &report)
-{
-    const QString text = QStringLiteral("Erreur d'exécution '%1' :\n\n%2")
-                             .arg(report.number)
-                             .arg(QString::fromStdString(report.message));
-    QMessageBox::critical(nullptr, QApplication::applicationName(), text);
-    // The failed handler may have left the window half updated: end at once,
-    // without running it any further.
-    std::_Exit(EXIT_FAILURE);
-}
-
 ErrorSink &currentSink()
 {
-    static ErrorSink sink = showReportAndEnd;
+    static ErrorSink sink = showErrorReportAndEnd;
     return sink;
 }
 
 } // namespace
 
+std::string errorReportText(const ErrorReport &report)
+{
+    return "Erreur d'exécution '" + std::to_string(report.number) + "' :\n\n" + report.message;
+}
+
 void setErrorSink(ErrorSink sink)
 {
-    currentSink() = sink ? std::move(sink) : ErrorSink(showReportAndEnd);
+    currentSink() = sink ? std::move(sink) : ErrorSink(showErrorReportAndEnd);
 }
 
 void dispatch(const std::function<void()> &handler) noexcept

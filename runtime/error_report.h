@@ -19,6 +19,10 @@ struct ErrorReport
     std::string message;
 };
 
+// What the user is told of an untrapped error, in French:
+// "Erreur d'exécution '5' :", a blank line, then the error's wording.
+std::string errorReportText(const ErrorReport &report);
+
 // Where untrapped errors go. By default a French message box names the error
 // and the program ends; tests install their own sink to observe the report.
 using ErrorSink = std::function<void(const ErrorReport &)>;

@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
-
-class QWidget;
 
 namespace runtime {
 
@@ -21,11 +18,14 @@ class TextBox;
 
 // A top-level window built from its description: its controls are created
 // in the order the description lists them, placed, captioned, given their
-// fonts and chained in focus order. Subclasses find their controls by name
-// and bind their handlers.
+// fonts and chained in focus order; the first in that order has the focus.
+// Subclasses find their controls by name and bind their handlers.
 class Form
 {
 public:
+    // The platform's window and its controls; each platform defines it.
+    struct Window;
+
     explicit Form(const FormDescription &description);
     virtual ~Form();
     Form(const Form &) = delete;
@@ -35,7 +35,8 @@ public:
     void load();
     void show();
 
-    QWidget *widget() const { return m_window.get(); }
+    // The platform's window, for the runtime's own start-up code.
+    Window &platformWindow() const { return *m_window; }
 
 protected:
     void onLoad(std::function<void()> handler);
@@ -54,15 +55,18 @@ protected:
     void setDescriptionFromLabels(std::initializer_list<std::string_view> labels) const;
 
 private:
-    QWidget *control(std::string_view name, std::int16_t index) const;
+    // Keeps the wrapper the platform made for a described control, under
+    // its object name and, for a member of a control array, in its array.
+    void adopt(const ControlDescription &description, std::unique_ptr<TextBox> box);
+    void adopt(const ControlDescription &description, std::unique_ptr<CommandButton> button);
 
-    std::vector<std::unique_ptr<TextBox>> m_textBoxes;
-    std::vector<std::unique_ptr<CommandButton>> m_buttons;
+    std::map<std::string, std::unique_ptr<TextBox>, std::less<>> m_textBoxes;
+    std::map<std::string, std::unique_ptr<CommandButton>, std::less<>> m_buttons;
     std::map<std::string, ControlArray<TextBox>, std::less<>> m_textBoxArrays;
     std::function<void()> m_load;
-    // Declared last so it goes first: the widgets die before the wrappers
-    // whose handlers they call.
-    std::unique_ptr<QWidget> m_window;
+    // Declared last so it goes first: the platform's controls die before
+    // the wrappers whose handlers they call.
+    std::unique_ptr<Window> m_window;
 };
 
 } // namespace runtime

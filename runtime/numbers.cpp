@@ -3,19 +3,9 @@
 #include "number/number_reading.h"
 #include "number/number_text.h"
 
-#include <QLocale>
+#include "runtime/platform_services.h"
 
 namespace runtime {
-namespace {
-
-// The reading only knows "." and ",": a locale with another separator gets
-// ".", so that whatever is shown reads back.
-char systemDecimalSeparator()
-{
-    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-}
-
-} // namespace
 
 double readNumber(const std::string &text)
 {
@@ -29,7 +19,7 @@ std::optional<number::WholeAngle> readWholeAngle(const std::string &text)
 
 std::string textOf(double value)
 {
-    return number::numberText(value, systemDecimalSeparator());
+    return number::numberText(value, decimalSeparator());
 }
 
 } // namespace runtime

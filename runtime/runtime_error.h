@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace runtime {
 
@@ -30,5 +31,11 @@ inline constexpr const char *noSuchArrayMemberText = "L'élément de groupe de c
 inline constexpr int internalError = 51;
 inline constexpr const char *internalErrorText = "Erreur interne";
 } // namespace errors
+
+// A control the window asked for by a name it does not have.
+[[noreturn]] inline void raiseNoSuchControl(std::string_view name)
+{
+    throw RuntimeError(errors::invalidCall, std::string(errors::invalidCallText) + " (" + std::string(name) + ")");
+}
 
 } // namespace runtime

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "runtime/colour.h"
-#include <string>
 
 #include <cstdint>
 #include <functional>
-
-class QLineEdit;
+#include <memory>
+#include <string>
 
 namespace runtime {
 
@@ -21,7 +20,11 @@ public:
     // Told the text about to be pasted; setting cancel keeps it out of the field.
     using PasteHandler = std::function<void(const std::string &pasted, bool &cancel)>;
 
-    explicit TextBox(QLineEdit *edit);
+    // The platform's field behind the text box; each platform defines it.
+    struct Edit;
+
+    // Made by the platform's window, which hands it its field.
+    explicit TextBox(std::unique_ptr<Edit> edit);
     ~TextBox();
     TextBox(const TextBox &) = delete;
     TextBox &operator=(const TextBox &) = delete;
@@ -42,22 +45,22 @@ public:
     // The key always goes on to the field after the handler, unchanged.
     void onKeyPress(KeyPressHandler handler);
     // Raised before any paste into the field: keyboard, context menu, the
-    // middle button's primary selection, or a text dropped on it.
+    // middle button's primary selection where the platform has one, or a
+    // text dropped on it.
     void onPaste(PasteHandler handler);
 
-    QLineEdit *widget() const { return m_edit; }
-
-private:
+    // The platform's field raises the events through these; each runs its
+    // handler as one untrapped-error boundary.
     void raiseChange();
     void raiseKeyPress(std::int16_t keyAscii);
+    // Returns true when the handler took the text (the paste is cancelled).
     bool raisePaste(const std::string &pasted);
 
-    QLineEdit *m_edit;
+private:
+    std::unique_ptr<Edit> m_edit;
     ChangeHandler m_change;
     KeyPressHandler m_keyPress;
     PasteHandler m_paste;
-
-    friend class KeyPressFilter;
 };
 
 } // namespace runtime

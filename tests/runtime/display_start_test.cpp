@@ -2,9 +2,9 @@
 // all, what becomes of the toolkit's messages while its start is watched,
 // what a failed start says, and how a start that stops answering is ended.
 
-#include "runtime/no_display.h"
-#include "runtime/platform_start_guard.h"
-#include "runtime/start_hang_guard.h"
+#include "runtime/qt/no_display.h"
+#include "runtime/qt/platform_start_guard.h"
+#include "runtime/qt/start_hang_guard.h"
 
 #include <QLoggingCategory>
 #include <QTest>

@@ -2,8 +2,10 @@
 
 #include "control.h"
 
+#include "window/form1_description.h"
+
 #include "runtime/error_report.h"
-#include "runtime/window_look.h"
+#include "runtime/qt/window_look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +37,15 @@ Form1Fixture::~Form1Fixture()
 
 QWidget *Form1Fixture::window() const
 {
-    return m_form->widget();
+    // Found as a person finds it, by its title: the runtime hands out no
+    // toolkit object.
+    const QString title = QString::fromUtf8(::window::form1Description.caption.data(),
+                                            static_cast<qsizetype>(::window::form1Description.caption.size()));
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->windowTitle() == title && topLevel->findChild<QLineEdit *>(objectNameOf(Control::Degrees)))
+            return topLevel;
+    }
+    return nullptr;
 }
 
 QLineEdit *Form1Fixture::field(int index) const

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 class QPushButton;
 class QLabel;
 

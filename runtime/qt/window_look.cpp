@@ -1,7 +1,7 @@
-#include "runtime/window_look.h"
+#include "runtime/qt/window_look.h"
 
-#include "runtime/colour.h"
-#include "runtime/fonts.h"
+#include "runtime/qt/colour.h"
+#include "runtime/qt/fonts.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "runtime/failed_start.h"
+#include "runtime/qt/failed_start.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "runtime/text_fit.h"
+#include "runtime/qt/text_fit.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
-#include "runtime/platform_start_guard.h"
+#include "runtime/qt/platform_start_guard.h"
 
-#include "runtime/failed_start.h"
-#include "runtime/no_display.h"
+#include "runtime/qt/failed_start.h"
+#include "runtime/qt/no_display.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "runtime/announcement.h"
 
-#include "runtime/qstring_conversion.h"
+#include "runtime/qt/qstring_conversion.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

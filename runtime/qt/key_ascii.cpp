@@ -1,4 +1,4 @@
-#include "runtime/key_ascii.h"
+#include "runtime/qt/key_ascii.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "runtime/no_display.h"
+#include "runtime/qt/no_display.h"
 
 #include <cstdio>
 #include <cstdlib>

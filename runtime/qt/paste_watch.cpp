@@ -1,4 +1,4 @@
-#include "runtime/paste_watch.h"
+#include "runtime/qt/paste_watch.h"
 
 #include <QAction>
 #include <QApplication>

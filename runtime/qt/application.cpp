@@ -1,12 +1,13 @@
 #include "runtime/application.h"
 
 #include "runtime/form.h"
-#include "runtime/no_display.h"
-#include "runtime/platform_start_guard.h"
-#include "runtime/qstring_conversion.h"
-#include "runtime/start_hang_guard.h"
-#include "runtime/window_icon.h"
-#include "runtime/window_look.h"
+#include "runtime/qt/controls.h"
+#include "runtime/qt/no_display.h"
+#include "runtime/qt/platform_start_guard.h"
+#include "runtime/qt/qstring_conversion.h"
+#include "runtime/qt/start_hang_guard.h"
+#include "runtime/qt/window_icon.h"
+#include "runtime/qt/window_look.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -62,7 +63,7 @@ int run(int &argc, char **argv, const ProjectRecord &project)
 
     std::unique_ptr<Form> form = project.startupForm();
     form->load();
-    setWindowIconAfterFirstFrame(form->widget(), project.iconFolder);
+    setWindowIconAfterFirstFrame(form->platformWindow().widget.get(), project.iconFolder);
     form->show();
     hangGuard.release();
     return QApplication::exec();

@@ -1,4 +1,4 @@
-#include "runtime/accessible_text_box.h"
+#include "runtime/qt/accessible_text_box.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,6 +1,6 @@
-#include "runtime/start_hang_guard.h"
+#include "runtime/qt/start_hang_guard.h"
 
-#include "runtime/failed_start.h"
+#include "runtime/qt/failed_start.h"
 
 #include <algorithm>
 #include <charconv>

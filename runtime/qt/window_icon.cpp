@@ -1,6 +1,6 @@
-#include "runtime/window_icon.h"
+#include "runtime/qt/window_icon.h"
 
-#include "runtime/qstring_conversion.h"
+#include "runtime/qt/qstring_conversion.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "runtime/description_announcement.h"
+#include "runtime/qt/description_announcement.h"
 
 #include "runtime/announcement.h"
 

@@ -1,7 +1,7 @@
-#include "runtime/fonts.h"
+#include "runtime/qt/fonts.h"
 
 #include "runtime/form_description.h"
-#include "runtime/qstring_conversion.h"
+#include "runtime/qt/qstring_conversion.h"
 
 #include <QFont>
 #include <QStringList>
