@@ -66,7 +66,8 @@ void PasteCoordinateTest::pastedFromAnotherProgramFillsTheFields()
         QCOMPARE(session.clipboardOnceItHolds(expected), expected);
     }
     QVERIFY2(session.perform({"offer " + marker, "click copier"}), session.failure());
-    const QString undoneResult = frenchLocale ? QStringLiteral("-1,50083333333333") : QStringLiteral("-1.50083333333333");
+    const QString undoneResult =
+        frenchLocale ? QStringLiteral("-1,50083333333333") : QStringLiteral("-1.50083333333333");
     QCOMPARE(session.clipboardOnceItHolds(undoneResult), undoneResult);
     QVERIFY2(session.isRunning(), qPrintable(session.programOutput()));
 }
