@@ -31,7 +31,14 @@ public:
 
     std::string text() const;
     // Raises Change before returning when the text differs from the current one.
+    // An assignment, not an edit: the field's undo history starts again.
     void setText(const std::string &text);
+    // The whole text replaced as a person's edit of the field: Ctrl+Z in the
+    // field then brings back the text it held before, as after any edit of
+    // theirs. Raises Change before returning, and leaves the caret at the
+    // start, as setText does. A text equal to the current one is no edit:
+    // the field, its undo and Change are left alone.
+    void replaceText(const std::string &text);
     // Puts the caret after the last character, the text scrolled to show it.
     void moveCaretToEnd();
 

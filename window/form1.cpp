@@ -147,10 +147,11 @@ void Form1::Text1_Paste(std::int16_t &Index, const std::string &Pasted, bool &Ca
     // Each part keeps the angle's sign, since the sum adds the parts as they are.
     const std::string sign = angle->negative() ? "-" : "";
     const auto withSign = [&sign](const std::string &part) { return part.empty() ? part : sign + part; };
-    // Ordinary assignments: each recalculates, and a part above 60 is refused.
-    Text1[0].setText(withSign(angle->degrees));
-    Text1[1].setText(withSign(angle->minutes));
-    Text1[2].setText(withSign(angle->seconds));
+    // Edits as if typed: each recalculates, a part above 60 is refused, and
+    // Ctrl+Z in a field brings back what the paste replaced there.
+    Text1[0].replaceText(withSign(angle->degrees));
+    Text1[1].replaceText(withSign(angle->minutes));
+    Text1[2].replaceText(withSign(angle->seconds));
     Text1[Index].moveCaretToEnd();
 
     runtime::announce(spreadAnnouncement + spokenAngle(*angle));

@@ -58,6 +58,27 @@ void TextBox::setText(const std::string &text)
     m_edit->line->setCursorPosition(0);
 }
 
+void TextBox::replaceText(const std::string &text)
+{
+    const QString replacement = QString::fromStdString(text);
+    if (replacement == m_edit->line->text())
+        return;
+    if (m_edit->line->text().isEmpty()) {
+        // Nothing to select, and an insert alone would join the person's
+        // last edit (emptying the field, say) in one undo step. Clearing an
+        // empty field changes nothing and emits nothing, but ends that step.
+        m_edit->line->clear();
+    } else {
+        m_edit->line->selectAll();
+    }
+    // Inserting over the selection is the edit a person makes by typing or
+    // pasting over it: the edit records it as one undo step, and emits
+    // textChanged once, and so raises Change, before insert returns.
+    m_edit->line->insert(replacement);
+    // Shown from its start, as an assigned text is.
+    m_edit->line->setCursorPosition(0);
+}
+
 void TextBox::moveCaretToEnd()
 {
     m_edit->line->end(false);

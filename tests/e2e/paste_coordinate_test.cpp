@@ -1,7 +1,8 @@
 // A coordinate copied in another program and pasted into the degrees with
 // Ctrl+V, through the real CLIPBOARD selection, fills the three fields; each
 // field and the result are read back through the clipboard as a person
-// would copy them.
+// would copy them. Ctrl+Z in the minutes then brings back the minutes typed
+// before the paste, and the result follows.
 
 #include "conversion_session.h"
 #include "e2e_run.h"
@@ -46,10 +47,28 @@ void PasteCoordinateTest::pastedFromAnotherProgramFillsTheFields()
         QCOMPARE(session.clipboardOnceItHolds(expected), expected);
     }
 
+    const bool frenchLocale = testLocale().startsWith(QStringLiteral("fr"));
     QVERIFY2(session.perform({"offer " + marker, "click copier"}), session.failure());
-    const QString result = testLocale().startsWith(QStringLiteral("fr")) ? QStringLiteral("-2,35083333333333")
-                                                                          : QStringLiteral("-2.35083333333333");
+    const QString result = frenchLocale ? QStringLiteral("-2,35083333333333") : QStringLiteral("-2.35083333333333");
     QCOMPARE(session.clipboardOnceItHolds(result), result);
+
+    // Ctrl+Z in the minutes alone: the typed 30 is back, the other fields
+    // keep the pasted parts.
+    QVERIFY2(session.perform({"click minutes", "key ctrl+z"}), session.failure());
+    const std::pair<const char *, QString> afterUndo[] = {
+        {"minutes", QStringLiteral("30")},
+        {"degrees", QStringLiteral("-2")},
+        {"seconds", QStringLiteral("-3")},
+    };
+    for (const auto &[field, expected] : afterUndo) {
+        QVERIFY2(session.perform({"offer " + marker, QStringLiteral("click ") + field, "key ctrl+a", "key ctrl+c"}),
+                 session.failure());
+        QCOMPARE(session.clipboardOnceItHolds(expected), expected);
+    }
+    QVERIFY2(session.perform({"offer " + marker, "click copier"}), session.failure());
+    const QString undoneResult =
+        frenchLocale ? QStringLiteral("-1,50083333333333") : QStringLiteral("-1.50083333333333");
+    QCOMPARE(session.clipboardOnceItHolds(undoneResult), undoneResult);
     QVERIFY2(session.isRunning(), qPrintable(session.programOutput()));
 }
 

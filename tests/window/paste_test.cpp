@@ -147,6 +147,8 @@ private slots:
     void examples();
     void refusedPartAsIfTyped_data();
     void refusedPartAsIfTyped();
+    void ctrlZBringsBackTheField_data();
+    void ctrlZBringsBackTheField();
 };
 
 void PasteTest::everyRoute_data()
@@ -183,6 +185,11 @@ void PasteTest::everyRoute()
         QCOMPARE(fixture.window()->focusWidget(), edit);
         QCOMPARE(edit->cursorPosition(), edit->text().size());
         QVERIFY(!edit->hasSelectedText());
+        // The other fields show their new text from its start.
+        for (int other = 0; other <= 2; ++other) {
+            if (other != field)
+                QCOMPARE(fixture.field(other)->cursorPosition(), 0);
+        }
         QVERIFY(fixture.errors().empty());
     }
     {
@@ -262,6 +269,74 @@ void PasteTest::refusedPartAsIfTyped()
     QCOMPARE(runtime::beepCount(), beepsBefore + 1);
     QCOMPARE(fixture.field(1)->palette().color(QPalette::Text), red);
     QVERIFY(fixture.field(0)->palette().color(QPalette::Text) != red);
+    QCOMPARE(fixture.result()->text(), result);
+    QVERIFY(fixture.errors().empty());
+}
+
+void PasteTest::ctrlZBringsBackTheField_data()
+{
+    QTest::addColumn<QStringList>("start");   // typed into the fields
+    QTest::addColumn<int>("emptied");         // then emptied by the person, or -1
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("into");
+    QTest::addColumn<QList<int>>("undoneIn");   // Ctrl+Z once in each, in turn
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("result");
+
+    const QStringList typed{"10", "30", "36"};
+    const QString west = QStringLiteral("2° 21′ 3″ W");
+    QTest::newRow("degrees") << typed << -1 << west << 0 << QList<int>{0} << QStringList{"10", "-21", "-3"}
+                             << "9.64916666666667";
+    QTest::newRow("minutes, pasted into the degrees")
+        << typed << -1 << west << 0 << QList<int>{1} << QStringList{"-2", "30", "-3"} << "-1.50083333333333";
+    QTest::newRow("seconds, pasted into the minutes")
+        << typed << -1 << west << 1 << QList<int>{2} << QStringList{"-2", "-21", "36"} << "-2.34";
+    QTest::newRow("all three in turn") << typed << -1 << west << 2 << QList<int>{0, 1, 2} << typed << "10.51";
+    QTest::newRow("a field an absent part emptied")
+        << typed << -1 << "N 45° 12.608'" << 0 << QList<int>{2} << QStringList{"45", "12.608", "36"}
+        << "45.2201333333333";
+    QTest::newRow("a refused part") << typed << -1 << "45°75'" << 1 << QList<int>{1} << QStringList{"45", "30", ""}
+                                    << "45.5";
+    QTest::newRow("a field that was empty") << QStringList{"", "", ""} << -1 << west << 0 << QList<int>{1}
+                                            << QStringList{"-2", "", "-3"} << "-2.00083333333333";
+    // The person's own emptying stays: Ctrl+Z takes back the paste alone.
+    QTest::newRow("a field the person emptied") << typed << 1 << west << 0 << QList<int>{1}
+                                                << QStringList{"-2", "", "-3"} << "-2.00083333333333";
+    // A part equal to the field's text is no edit: Ctrl+Z there takes back
+    // the person's last edit, the typed 10.
+    QTest::newRow("a field the paste left as it was")
+        << typed << -1 << "10°21'3\"" << 1 << QList<int>{0} << QStringList{"", "21", "3"} << "0.350833333333333";
+}
+
+// Each field keeps its own undo: Ctrl+Z in it brings back the text the
+// paste replaced there, and the result follows as on any change.
+void PasteTest::ctrlZBringsBackTheField()
+{
+    QFETCH(QStringList, start);
+    QFETCH(int, emptied);
+    QFETCH(QString, pasted);
+    QFETCH(int, into);
+    QFETCH(QList<int>, undoneIn);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, result);
+
+    Form1Fixture fixture;
+    fixture.typeAll(start[0], start[1], start[2]);
+    if (emptied >= 0) {
+        QLineEdit *edit = fixture.field(emptied);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QString());
+    }
+    paste(fixture.field(into), Route::CtrlV, pasted);
+    for (const int field : undoneIn) {
+        QLineEdit *edit = fixture.field(field);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    }
+
+    QCOMPARE(::fields(fixture), fields);
     QCOMPARE(fixture.result()->text(), result);
     QVERIFY(fixture.errors().empty());
 }
