@@ -3,8 +3,9 @@
 # for the check: the minimal system of `mmdebstrap --variant=minbase`, with
 # git and ca-certificates, holding a clean clone of the committed tree.
 #   1. scripts/run.sh builds the program and, with no display, says so in
-#      one line and ends with status 1; the built program then opens its
-#      window under xvfb-run.
+#      one line and ends with status 1; `cmake --install build` then
+#      installs exactly the expected files into a scratch DESTDIR, and the
+#      built program opens its window under xvfb-run.
 #   2. scripts/test.sh passes.
 #   3. The Debian package installs with apt on another bare system of the
 #      same release, and the installed program opens its window there.
@@ -200,6 +201,14 @@ in_system "$builder" bash -c 'cd /root/dms2dd && scripts/run.sh' >"$out/run-agai
 [[ $status -eq 1 && $(wc -l <"$out/run.err") -eq 1 ]] && grep -q 'no display' "$out/run.err" \
     || { cat "$out/run-again.log" "$out/run.err"; fail "scripts/run.sh did not say in one line that there is no display (status $status)"; }
 say "  $(cat "$out/run.err")"
+say "cmake --install build, into a scratch DESTDIR"
+in_system "$builder" bash -c 'cd /root/dms2dd && DESTDIR=/tmp/dms2dd-install cmake --install build' \
+    >"$out/install-build.log" 2>&1 || { tail -n 30 "$out/install-build.log"; fail "cmake --install build after scripts/run.sh"; }
+expected=$(LC_ALL=C sort "$builder/root/dms2dd/tests/package/expected_files.txt")
+installed=$(cd "$builder/tmp/dms2dd-install/usr/local" 2>/dev/null && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) || true
+[[ $installed == "$expected" ]] \
+    || { diff <(echo "$expected") <(echo "$installed") || true
+         fail "cmake --install build did not install exactly tests/package/expected_files.txt under /usr/local"; }
 say "the built program opens its window"
 opens_window "$builder" /root/dms2dd/build/app/dms2dd || fail "the built program did not open its window"
 

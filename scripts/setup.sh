@@ -17,7 +17,7 @@ package_packages=(
     dpkg-dev file git
 )
 test_packages=(
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils imagemagick man-db
     desktop-file-utils appstream lintian
     clang libclang-rt-dev libbenchmark-dev
     weston qt6-wayland
