@@ -176,6 +176,11 @@ TEST(NumberReading, Reading)
         {"17 digits", "0.30000000000000004", 0.30000000000000004},
         {"9007199254740993", "9007199254740993", 9007199254740992.0},
         {"9007199254740993,0000000001", "9007199254740993,0000000001", 9007199254740994.0},
+        // An exact mantissa times a power of ten is rounded once, to double:
+        // rounded to 64 bits first (the x87's default), each is one unit off.
+        {"mantissa times 10^13 rounded once", "5154540708445746e13", 5154540708445746e13},
+        {"mantissa times 10^8 rounded once", "8333072944123874e8", 8333072944123874e8},
+        {"-mantissa times 10^21 rounded once", "-6,06046805112839e35", -6.06046805112839e35},
 
         // Exponents, taken only when complete.
         {"12e", "12e", 12.0},
