@@ -17,6 +17,7 @@ import glob
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import time
@@ -242,8 +243,9 @@ def check_apps_and_features(session):
         raise Failure(f"no product icon registered: {products}")
     icon = unix_path(session, products[0]["ProductIcon"])
     with open(icon, "rb") as image:
-        if image.read(2) != b"MZ":
-            raise Failure(f"the product icon {products[0]['ProductIcon']} is not an exe")
+        reserved, kind, count = struct.unpack("<HHH", image.read(6))
+    if (reserved, kind) != (0, 1) or count == 0:
+        raise Failure(f"the product icon {products[0]['ProductIcon']} is not an icon")
     print(f"ok: Apps and features lists dms2dd 1.0.0.0 with its icon ({key})")
     return key.rsplit("\\", 1)[1]
 
