@@ -251,16 +251,24 @@ def check_apps_and_features(session):
 
 
 def check_opens(session, shortcut):
-    """Opens the program from its Start menu entry, waits for its window,
-    then closes it with Alt+F4 and waits for the program to end."""
+    """Opens the program from its Start menu entry, waits for its window and
+    for the window manager to make it the active one, then closes it with
+    Alt+F4 and waits for the program to end."""
     program = session.start(["wine", "start", "/wait", "/unix", shortcut])
     try:
-        session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$"],
-                    WINDOW_LIMIT)
+        found = session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$"],
+                            WINDOW_LIMIT)
     except Failure:
         raise Failure("the installed program showed no window titled Form1")
-    subprocess.run(["import", "-silent", "-window", "root",
-                    os.path.join(session.scratch, "window.png")], env=session.env, check=False)
+    window = found.stdout.split()[0]
+    deadline = time.monotonic() + START_LIMIT
+    while session.run(["xdotool", "getactivewindow"], START_LIMIT, check=False).stdout.strip() != window:
+        if time.monotonic() > deadline:
+            raise Failure("the window manager did not make the window active")
+        time.sleep(0.1)
+    if shutil.which("import"):
+        subprocess.run(["import", "-silent", "-window", "root",
+                        os.path.join(session.scratch, "window.png")], env=session.env, check=False)
     session.run(["xdotool", "key", "alt+F4"], START_LIMIT)
     try:
         status = program.wait(timeout=WINDOW_LIMIT)
