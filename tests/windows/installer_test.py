@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Installs the MSI into a Wine prefix of this test's own, the way IT would
-(msiexec /qn), checks what Windows then shows of it, opens the installed
-program from its Start menu entry, uninstalls it the same way and checks
-that nothing of it is left.
+(msiexec /qn), and uninstalls it the same way, checking that nothing of it
+is left. Two scenarios:
 
-    installer_test.py MSI EXE SCRATCH
+    installer_test.py install MSI EXE SCRATCH
+        checks what Windows shows of the installed product and opens the
+        program from its Start menu entry (in an X server of its own, the
+        first free of :67 to :69, with openbox);
+    installer_test.py upgrade MSI NEXT_MSI SCRATCH
+        installs NEXT_MSI, the same product at the next version, over MSI:
+        it replaces it, and MSI then refuses to replace it back.
 
-MSI is the installer under test, EXE the exe it should install (the same
-bytes), SCRATCH a folder the test may empty and use: the prefix, a home of
-its own (so that Wine's menu and icon export cannot reach the real one)
-and the logs. An X server of its own (first free of :67 to :69) with
-openbox shows the window.
+EXE is the exe MSI should install (the same bytes). SCRATCH is a folder the
+test may empty and use: the prefix, a home of its own (so that Wine's menu
+and icon export cannot reach the real one) and the logs.
 """
 
 import glob
@@ -225,10 +228,19 @@ def find_shortcut(session):
     return found[0]
 
 
+def uninstall_entries(session):
+    """The uninstall keys named dms2dd, each with its values."""
+    return [(key, values) for key, values in reg_query(session, UNINSTALL_KEY).items()
+            if values.get("DisplayName") == EXPECTED_ENTRY["DisplayName"]]
+
+
+def product_code(key):
+    return key.rsplit("\\", 1)[1]
+
+
 def check_apps_and_features(session):
     """Returns the product code, the name of the product's uninstall key."""
-    entries = [(key, values) for key, values in reg_query(session, UNINSTALL_KEY).items()
-               if values.get("DisplayName") == EXPECTED_ENTRY["DisplayName"]]
+    entries = uninstall_entries(session)
     if len(entries) != 1:
         raise Failure(f"expected one uninstall entry named dms2dd, found {len(entries)}")
     key, values = entries[0]
@@ -247,7 +259,7 @@ def check_apps_and_features(session):
     if (reserved, kind) != (0, 1) or count == 0:
         raise Failure(f"the product icon {products[0]['ProductIcon']} is not an icon")
     print(f"ok: Apps and features lists dms2dd 1.0.0.0 with its icon ({key})")
-    return key.rsplit("\\", 1)[1]
+    return product_code(key)
 
 
 def check_opens(session, shortcut):
@@ -286,13 +298,14 @@ def packed_guid(guid):
     return digits[7::-1] + digits[11:7:-1] + digits[15:11:-1] + swapped
 
 
-def check_nothing_left(before, after, product_code):
+def check_nothing_left(before, after, product_codes):
     """Whatever the uninstall left that was not there before the install,
     except Windows Installer's own empty folders and keys, and values that
     Wine changes in its own keys (a driver's date) and that name nothing of
     the product's."""
-    markers = ("dms2dd", "conversion d m s", product_code.strip("{}").lower(),
-               packed_guid(product_code).lower())
+    markers = ["dms2dd", "conversion d m s"]
+    for code in product_codes:
+        markers += [code.strip("{}").lower(), packed_guid(code).lower()]
 
     def ours(*texts):
         return any(marker in (text or "").lower() for text in texts for marker in markers)
@@ -322,31 +335,79 @@ def check_nothing_left(before, after, product_code):
     print("ok: the uninstall left no file, shortcut or registry entry behind")
 
 
+def prepare(session, with_display):
+    if with_display:
+        start_display(session)
+        start_window_manager(session)
+    session.run(["wineboot", "--init"], PREFIX_LIMIT)
+    session.settle()
+    return snapshot(session)
+
+
+def install(session, msi, check=True):
+    done = session.run(["wine", "msiexec", "/i", msi, "/qn"], MSIEXEC_LIMIT, check=check)
+    if check:
+        print(f"ok: msiexec /i {os.path.basename(msi)} /qn ended with status 0")
+    return done.returncode
+
+
+def uninstall(session, msi):
+    session.run(["wine", "msiexec", "/x", msi, "/qn"], MSIEXEC_LIMIT)
+    print(f"ok: msiexec /x {os.path.basename(msi)} /qn ended with status 0")
+    session.settle()
+
+
+def scenario_install(session, msi, exe):
+    before = prepare(session, with_display=True)
+    install(session, msi)
+    check_installed(session, exe)
+    shortcut = find_shortcut(session)
+    code = check_apps_and_features(session)
+    check_opens(session, shortcut)
+    uninstall(session, msi)
+    check_nothing_left(before, snapshot(session), [code])
+
+
+def only_version(session):
+    entries = uninstall_entries(session)
+    if len(entries) != 1:
+        raise Failure(f"expected one uninstall entry named dms2dd, found "
+                      f"{[values.get('DisplayVersion') for _, values in entries]}")
+    return entries[0][1].get("DisplayVersion"), product_code(entries[0][0])
+
+
+def scenario_upgrade(session, msi, next_msi):
+    before = prepare(session, with_display=False)
+    install(session, msi)
+    _, first_code = only_version(session)
+    install(session, next_msi)
+    version, next_code = only_version(session)
+    if version != "1.0.1.0" or next_code == first_code:
+        raise Failure(f"after the upgrade: version {version}, product code {next_code}")
+    if not os.path.isfile(os.path.join(session.prefix, EXPECTED_EXE)):
+        raise Failure(f"no {EXPECTED_EXE} after the upgrade")
+    print("ok: the next version replaced the installed one in Apps and features")
+    status = install(session, msi, check=False)
+    version, _ = only_version(session)
+    if status == 0 or version != "1.0.1.0":
+        raise Failure(f"installing the older version over the newer ended with status "
+                      f"{status} and left version {version}")
+    print(f"ok: the older version refused to replace the newer (status {status})")
+    uninstall(session, next_msi)
+    check_nothing_left(before, snapshot(session), [first_code, next_code])
+
+
 def main():
-    if len(sys.argv) != 4:
-        sys.exit(f"usage: {sys.argv[0]} MSI EXE SCRATCH")
-    msi, exe, scratch = (os.path.abspath(a) for a in sys.argv[1:])
+    scenarios = {"install": scenario_install, "upgrade": scenario_upgrade}
+    if len(sys.argv) != 5 or sys.argv[1] not in scenarios:
+        sys.exit(f"usage: {sys.argv[0]} install MSI EXE SCRATCH\n"
+                 f"       {sys.argv[0]} upgrade MSI NEXT_MSI SCRATCH")
+    first, second, scratch = (os.path.abspath(a) for a in sys.argv[2:])
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     session = Session(scratch)
     try:
-        start_display(session)
-        start_window_manager(session)
-        session.run(["wineboot", "--init"], PREFIX_LIMIT)
-        session.settle()
-        before = snapshot(session)
-
-        session.run(["wine", "msiexec", "/i", msi, "/qn"], MSIEXEC_LIMIT)
-        print("ok: msiexec /i /qn ended with status 0")
-        check_installed(session, exe)
-        shortcut = find_shortcut(session)
-        product_code = check_apps_and_features(session)
-        check_opens(session, shortcut)
-
-        session.run(["wine", "msiexec", "/x", msi, "/qn"], MSIEXEC_LIMIT)
-        print("ok: msiexec /x /qn ended with status 0")
-        session.settle()
-        check_nothing_left(before, snapshot(session), product_code)
+        scenarios[sys.argv[1]](session, first, second)
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
