@@ -75,9 +75,27 @@ void EditField::setText(const std::wstring &text)
     m_changeRaised = false;
     if (!SetWindowTextW(m_edit, text.c_str()))
         throw RuntimeError(errors::outOfMemory, errors::outOfMemoryText);
-    // A single-line EDIT reports the assignment with EN_CHANGE before
-    // SetWindowText returns; should it not, the window is told here, so
-    // that the assignment raises Change all the same, and once.
+    finishAssignment();
+}
+
+void EditField::replaceText(const std::wstring &text)
+{
+    if (text == this->text())
+        return;
+    m_changeRaised = false;
+    // The selection replaced with undo allowed is the edit a person makes
+    // by typing or pasting over the whole text: the control keeps the text
+    // before it for EM_UNDO, and reports EN_CHANGE before it returns.
+    SendMessageW(m_edit, EM_SETSEL, 0, -1);
+    SendMessageW(m_edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    finishAssignment();
+}
+
+void EditField::finishAssignment()
+{
+    // A single-line EDIT reports a new text with EN_CHANGE before the
+    // message that set it returns; should it not, the window is told here,
+    // so that the change raises Change all the same, and once.
     if (!m_changeRaised)
         SendMessageW(GetParent(m_edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(m_edit), EN_CHANGE),
                      reinterpret_cast<LPARAM>(m_edit));

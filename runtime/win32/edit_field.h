@@ -36,6 +36,9 @@ public:
     // Assigns the text; Change is raised, once, before it returns, when the
     // text differs from the current one.
     void setText(const std::wstring &text);
+    // Replaces the whole text as a person's edit, which EM_UNDO (Ctrl+Z)
+    // takes back; Change as for setText.
+    void replaceText(const std::wstring &text);
     void moveCaretToEnd();
 
     void setBackColor(Colour colour);
@@ -53,6 +56,8 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT character(WPARAM wParam, LPARAM lParam);
     LRESULT paste(WPARAM wParam, LPARAM lParam);
+    // After a new text: Change raised once, the text shown from its start.
+    void finishAssignment();
 
     HWND m_edit;
     AccessibleProperties &m_accessibility;

@@ -22,6 +22,11 @@ void TextBox::setText(const std::string &text)
     m_edit->setText(win32::toUtf16(text));
 }
 
+void TextBox::replaceText(const std::string &text)
+{
+    m_edit->replaceText(win32::toUtf16(text));
+}
+
 void TextBox::moveCaretToEnd()
 {
     m_edit->moveCaretToEnd();
