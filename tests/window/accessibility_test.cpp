@@ -32,28 +32,39 @@ QList<const QObject *> &descriptionChanges()
     return changes;
 }
 
-// What a screen reader is told when something is shown, in order: a
-// window's description, a notification's text.
+// What Orca says of the events raised so far, in order: a notification's
+// text as it is shown; a window's description as the window is shown, where
+// Orca 43 (with Qt 6.4) says it and Orca 48 (with Qt 6.8) says only the
+// window's name; the focused control's new description as it changes, where
+// the change carries its text (from Qt 6.8; Qt 6.4 sends it without).
 QStringList &told()
 {
     static QStringList texts;
     return texts;
 }
 
+constexpr bool windowDescriptionSaid = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+constexpr bool descriptionChangeSaid = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 void record(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::DescriptionChanged)
         descriptionChanges().append(event->object());
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (!source)
+        return;
+    if (event->type() == QAccessible::DescriptionChanged && descriptionChangeSaid
+        && event->object() == QApplication::focusWidget())
+        told().append(source->text(QAccessible::Description));
     if (event->type() != QAccessible::ObjectShow)
         return;
-    QAccessibleInterface *shown = event->accessibleInterface();
-    if (!shown)
-        return;
-    const auto *widget = qobject_cast<const QWidget *>(shown->object());
-    if (widget && widget->isWindow())
-        told().append(shown->text(QAccessible::Description));
-    else if (shown->role() == QAccessible::Notification)
-        told().append(shown->text(QAccessible::Name));
+    const auto *widget = qobject_cast<const QWidget *>(source->object());
+    if (widget && widget->isWindow()) {
+        if (windowDescriptionSaid)
+            told().append(source->text(QAccessible::Description));
+    } else if (source->role() == QAccessible::Notification) {
+        told().append(source->text(QAccessible::Name));
+    }
 }
 
 QString descriptionOf(QWidget *widget)
@@ -157,16 +168,11 @@ void AccessibilityTest::focusIsVisibleOnEveryFocusableControl()
     QVERIFY2(focused != unfocused, "the focused control looks the same as when it has no focus");
 }
 
-// What a screen reader is told as the window appears: the window's
-// description as it is shown; on Qt 6.8, whose Orca does not read a window's
-// description, also a notification of it once the window is active.
+// What a screen reader says as the window appears: its title line and key
+// help, once, whichever Orca reads them.
 QStringList toldAtStart()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return {windowDescription, windowDescription};
-#else
     return {windowDescription};
-#endif
 }
 
 void AccessibilityTest::screenReaderIsTold_data()
