@@ -241,6 +241,19 @@ def focus_on(name, value):
     return lambda line: line.startswith(name) or spoken_value(line) == value
 
 
+def start_orca(scratch, processes):
+    """Starts Orca and waits until it says it is on; returns what it speaks."""
+    speech = Speech(os.path.join(scratch, "orca-debug.out"))
+    # Debian's own interpreter: the speechd and pyatspi modules belong to it.
+    processes.append(subprocess.Popen(
+        ["/usr/bin/python3", "/usr/bin/orca", "-u", os.path.join(scratch, "orca-settings"),
+         "--debug-file", "/dev/stdout"],
+        stdout=speech.terminal, stderr=open(os.path.join(scratch, "orca-errors.txt"), "wb")))
+    speech.started()
+    speech.wait_for("that it has started", lambda line: "Screen reader on" in line, limit=START_LIMIT)
+    return speech
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True, timeout=START_LIMIT)
 
@@ -257,14 +270,7 @@ def check(program, scratch, processes):
     wait_for_accessibility_bus(START_LIMIT)
     start_window_manager(scratch, processes)
 
-    speech = Speech(os.path.join(scratch, "orca-debug.out"))
-    # Debian's own interpreter: the speechd and pyatspi modules belong to it.
-    processes.append(subprocess.Popen(
-        ["/usr/bin/python3", "/usr/bin/orca", "-u", os.path.join(scratch, "orca-settings"),
-         "--debug-file", "/dev/stdout"],
-        stdout=speech.terminal, stderr=open(os.path.join(scratch, "orca-errors.txt"), "wb")))
-    speech.started()
-    speech.wait_for("that it has started", lambda line: "Screen reader on" in line, limit=START_LIMIT)
+    speech = start_orca(scratch, processes)
 
     # Started as a desktop starts it: the toolkit's bridge comes on because a
     # screen reader runs, and openbox gives the new window the focus as it
