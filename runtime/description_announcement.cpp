@@ -10,9 +10,11 @@ namespace runtime {
 namespace {
 
 // Whether the screen reader of this toolkit's release says a window's
-// description when it is told the window became active (Orca 43, with
-// Qt 6.4) or only the window's name (Orca 48, with Qt 6.8).
-constexpr bool readsDescriptionOnActivation = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+// description when it is told the window became active, and only then
+// (Orca 43, with Qt 6.4). Orca 48 (with Qt 6.8) says only the window's name
+// then; told nothing, it finds the active window itself at the first key
+// pressed, and says its name and its description.
+constexpr bool saysDescriptionOnlyWhenToldActive = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 class FirstHeard : public QObject, public QAccessible::ActivationObserver
 {
@@ -35,7 +37,8 @@ public:
     void accessibilityActiveChanged(bool active) override
     {
         if (active && !m_done && m_window->isActiveWindow())
-            QMetaObject::invokeMethod(this, [this] { finish(true); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { finish(saysDescriptionOnlyWhenToldActive); },
+                                      Qt::QueuedConnection);
     }
 
 protected:
@@ -43,7 +46,7 @@ protected:
     {
         // With no screen reader listening yet, the window waits for one.
         if (watched == m_window && event->type() == QEvent::WindowActivate && QAccessible::isActive())
-            finish(!readsDescriptionOnActivation);
+            finish(!saysDescriptionOnlyWhenToldActive);
         return QObject::eventFilter(watched, event);
     }
 

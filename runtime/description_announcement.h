@@ -4,14 +4,15 @@ class QWidget;
 
 namespace runtime {
 
-// Makes a screen reader say the window's accessible description once, when
-// the window is first active while a screen reader listens, whichever of the
-// two comes last. A screen reader that listens as the window becomes active
-// is told so: Orca 43 (with Qt 6.4) then says the description itself, and
-// nothing more is told; Orca 48 (with Qt 6.8) says only the window's name,
-// and the description is told as a notification. A screen reader that starts
-// listening once the window is already active is never told the window
-// became active: the description is told as a notification on every Qt.
+// Makes a screen reader say the window's accessible description once, from
+// the first moment the window is active while a screen reader listens,
+// whichever of the two comes last. Told as the window becomes active, Orca 43
+// (with Qt 6.4) says the description itself, and Orca 48 (with Qt 6.8) only
+// the window's name: the description is told to Orca 48 as a notification.
+// Listening only once the window is already active, neither is told the
+// window became active: Orca 43 never says the description, and is told it as
+// a notification; Orca 48 finds the window itself at the first key pressed
+// and says the description then.
 void announceDescriptionWhenFirstActive(QWidget *window);
 
 } // namespace runtime

@@ -2,7 +2,7 @@
 only after its window has appeared and been made active by the window
 manager, as happens when the toolkit's bridge is slow to come on: the
 screen reader is never told the window became active, and the key help is
-still said, once.
+still said, once, by the time the first key pressed has moved the focus.
 
 Runs inside its own D-Bus session (see spoken_by_orca.sh), like
 spoken_by_orca.py, and gives the program a session bus of its own on which
@@ -16,6 +16,7 @@ import subprocess
 import sys
 
 from desktop_session import Failure, run, start_x_server, wait_for_accessibility_bus
+from refusal_over_atspi import Client
 from spoken_by_orca import (KEY_HELP, START_LIMIT, confine, focused_by_window_manager, keys, start_orca,
                             start_window_manager)
 
@@ -48,11 +49,11 @@ def check(program, scratch, processes):
     processes.append(subprocess.Popen(
         ["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessibility_bus_pointer.py"),
          accessibility_bus], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=program_bus)))
-    speech.wait_for("the key help once the program learns of the screen reader", lambda line: KEY_HELP in line,
-                    after=start, limit=START_LIMIT)
-
-    # The window answers the keyboard; by the time Orca speaks the new focus
-    # it has said all it had to say of the window.
+    # Once the program is on the screen reader's bus, the user presses Tab:
+    # Orca 43 hears the key help as the program learns of it, Orca 48 as it
+    # finds the window at the first key. By the time Orca speaks the focus
+    # Tab moved, it has said all it had to say of the window.
+    Client().application("dms2dd")
     mark = speech.mark()
     keys("Tab")
     moved = speech.wait_for("the minutes field after Tab", lambda line: line.startswith("Minutes"), after=mark)
