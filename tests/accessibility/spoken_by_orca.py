@@ -328,7 +328,10 @@ def check(program, scratch, processes):
     speech.wait_for("the degrees field on focus", focus_on("Degrés", "45"), after=mark)
     mark = speech.mark()
     keys("Tab")
-    speech.wait_for("the minutes field on focus", focus_on("Minutes", "12"), after=mark)
+    # Typed only once Orca has named the field: Orca reads a field's
+    # description as it names it, and naming it late, it would read the
+    # refusal with the field on top of hearing it told.
+    speech.wait_for("the minutes field named on focus", lambda line: line.startswith("Minutes"), after=mark)
     refused = speech.mark()
     type_text("75")
     # Nothing else is pressed until it is heard: it is spoken as it happens,
