@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -88,6 +89,7 @@ private slots:
     void focusIsVisibleOnEveryFocusableControl();
     void screenReaderIsTold_data();
     void screenReaderIsTold();
+    void refusalOutsideTheFocusIsTold();
     void textIsOneAttributeRun_data();
     void textIsOneAttributeRun();
     void refusalIsToldInWords_data();
@@ -216,6 +218,24 @@ void AccessibilityTest::screenReaderIsTold()
         if (auto *edit = qobject_cast<QLineEdit *>(child))
             QVERIFY(edit->text() != copied && edit->text() != refusalDescription);
     }
+}
+
+void AccessibilityTest::refusalOutsideTheFocusIsTold()
+{
+    // A coordinate pasted into the degrees field fills the minutes while the
+    // focus stays where it was: no screen reader says a description change
+    // there, and the refusal is told before the coordinate spread.
+    Form1Fixture fixture;
+    QLineEdit *degrees = fixture.field(0);
+    degrees->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("45\u00b075'"));
+    QTest::keyClick(degrees, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    const QStringList expected{refusalDescription,
+                               QStringLiteral("Coordonn\u00e9e r\u00e9partie : 45\u00b0 75\u2032")};
+    QCOMPARE(fixture.field(1)->text(), QStringLiteral("75"));
+    QCOMPARE(told(), toldAtStart() + expected);
 }
 
 void AccessibilityTest::textIsOneAttributeRun_data()
