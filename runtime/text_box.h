@@ -45,8 +45,10 @@ public:
     void setBackColor(Colour colour);
     void setForeColor(Colour colour);
     // What a screen reader tells about the field besides its name; clients
-    // listening are told when it changes, and only then.
-    void setDescription(const std::string &description);
+    // listening are told when it changes, and only then. Returns whether a
+    // screen reader says the new description by itself as it changes; where
+    // it does not, whoever wants it heard at once announces it.
+    [[nodiscard]] bool setDescription(const std::string &description);
 
     void onChange(ChangeHandler handler);
     // The key always goes on to the field after the handler, unchanged.

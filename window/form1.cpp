@@ -97,8 +97,10 @@ void Form1::Text1_Change(std::int16_t &Index)
         if (v > limit) {
             runtime::beep();
             Text1[Index].setForeColor(pureRed);
-            Text1[Index].setDescription(refusalDescription);
-            runtime::announce(refusalDescription);
+            // Heard once: from the field's new description where a screen
+            // reader says that change itself, announced otherwise.
+            if (!Text1[Index].setDescription(refusalDescription))
+                runtime::announce(refusalDescription);
             return;
         }
     }

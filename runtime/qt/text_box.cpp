@@ -98,13 +98,18 @@ void TextBox::setForeColor(Colour colour)
     m_edit->line->setPalette(palette);
 }
 
-void TextBox::setDescription(const std::string &description)
+bool TextBox::setDescription(const std::string &description)
 {
     // QWidget raises DescriptionChanged on every call; listeners hear only
     // a real change.
     const QString newDescription = toQString(description);
-    if (newDescription != m_edit->line->accessibleDescription())
-        m_edit->line->setAccessibleDescription(newDescription);
+    if (newDescription == m_edit->line->accessibleDescription())
+        return false;
+    m_edit->line->setAccessibleDescription(newDescription);
+    // Orca speaks a new description of the control with the focus only, and
+    // only from the text the change event carries: Qt's bridge passes it on
+    // from Qt 6.8 (Debian 13); Qt 6.4 (Debian 12) sends the change without it.
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && m_edit->line->hasFocus();
 }
 
 } // namespace runtime

@@ -42,9 +42,12 @@ void TextBox::setForeColor(Colour colour)
     m_edit->setForeColor(colour);
 }
 
-void TextBox::setDescription(const std::string &description)
+bool TextBox::setDescription(const std::string &description)
 {
     m_edit->setDescription(win32::toUtf16(description));
+    // Windows' screen readers are not told of a changed description: they
+    // read it when they next read the field.
+    return false;
 }
 
 } // namespace runtime

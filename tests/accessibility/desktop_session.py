@@ -28,15 +28,16 @@ def start_x_server(processes):
 
 
 def wait_for_accessibility_bus(limit):
-    """Waits until the session bus hands out the accessibility bus address."""
+    """Waits until the session bus hands out the accessibility bus address,
+    and returns that address."""
     from gi.repository import Gio, GLib
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
         try:
-            session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                              GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 2000, None)
-            return
+            reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                      GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 2000, None)
+            return reply.unpack()[0]
         except GLib.Error:
             time.sleep(0.1)
     raise Failure("the accessibility bus did not start")

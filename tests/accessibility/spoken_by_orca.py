@@ -88,12 +88,23 @@ def start_window_manager(scratch, processes):
     raise Failure("the window manager would not start")
 
 
-def activate_when_shown(title):
-    """Waits until a window of that title is shown and makes sure it is the
-    active one, as a user does who finds a new window without the focus: the
-    window manager does not always give the focus to a window that appears."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$", "windowactivate", "--sync"],
-                   check=True, stdout=subprocess.DEVNULL, timeout=START_LIMIT)
+def focused_by_window_manager(title):
+    """Waits until a window of that title is shown and the window manager has
+    made it the active one on its own, as a desktop does with a new window:
+    nobody activates it by hand."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
+                           check=True, capture_output=True, text=True, timeout=START_LIMIT)
+    window = int(found.stdout.split()[0])
+    deadline = time.monotonic() + START_LIMIT
+    while True:
+        active = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True,
+                                timeout=START_LIMIT)
+        # "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400007"
+        if active.stdout.strip().endswith(hex(window)):
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"the window manager did not make {title} active: {active.stdout.strip()}")
+        time.sleep(0.1)
 
 
 class Speech:
@@ -197,6 +208,15 @@ class Speech:
                 raise Failure(f"Orca spoke {what}: {line!r}; it spoke: {self.lines[start:end]!r}")
         print(f"ok: never {what}")
 
+    def expect_once(self, what, test, start, end):
+        """Fails unless exactly one line spoken from index `start` up to `end`
+        passes `test`: a blind user hears each event once."""
+        self._update()
+        heard = [line for line in self.lines[start:end] if test(line)]
+        if len(heard) != 1:
+            raise Failure(f"Orca spoke {what} {len(heard)} times, not once; it spoke: {self.lines[start:end]!r}")
+        print(f"ok: {what} spoken once")
+
     def mark(self):
         """The index the next spoken line will have."""
         self._update()
@@ -221,6 +241,19 @@ def focus_on(name, value):
     return lambda line: line.startswith(name) or spoken_value(line) == value
 
 
+def start_orca(scratch, processes):
+    """Starts Orca and waits until it says it is on; returns what it speaks."""
+    speech = Speech(os.path.join(scratch, "orca-debug.out"))
+    # Debian's own interpreter: the speechd and pyatspi modules belong to it.
+    processes.append(subprocess.Popen(
+        ["/usr/bin/python3", "/usr/bin/orca", "-u", os.path.join(scratch, "orca-settings"),
+         "--debug-file", "/dev/stdout"],
+        stdout=speech.terminal, stderr=open(os.path.join(scratch, "orca-errors.txt"), "wb")))
+    speech.started()
+    speech.wait_for("that it has started", lambda line: "Screen reader on" in line, limit=START_LIMIT)
+    return speech
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True, timeout=START_LIMIT)
 
@@ -237,20 +270,16 @@ def check(program, scratch, processes):
     wait_for_accessibility_bus(START_LIMIT)
     start_window_manager(scratch, processes)
 
-    speech = Speech(os.path.join(scratch, "orca-debug.out"))
-    # Debian's own interpreter: the speechd and pyatspi modules belong to it.
-    processes.append(subprocess.Popen(
-        ["/usr/bin/python3", "/usr/bin/orca", "-u", os.path.join(scratch, "orca-settings"),
-         "--debug-file", "/dev/stdout"],
-        stdout=speech.terminal, stderr=open(os.path.join(scratch, "orca-errors.txt"), "wb")))
-    speech.started()
-    speech.wait_for("that it has started", lambda line: "Screen reader on" in line, limit=START_LIMIT)
+    speech = start_orca(scratch, processes)
 
-    # Under the C locale the decimal separator is ".".
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Started as a desktop starts it: the toolkit's bridge comes on because a
+    # screen reader runs, and openbox gives the new window the focus as it
+    # maps it. Under the C locale the decimal separator is ".".
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     start = speech.mark()
     processes.append(subprocess.Popen([program], env=environment))
-    activate_when_shown("Form1")
+    focused_by_window_manager("Form1")
     speech.wait_for("the window's name", lambda line: line.startswith("Form1"), after=start, limit=START_LIMIT)
     speech.wait_for("the key help at start", lambda line: KEY_HELP in line, after=start, limit=START_LIMIT)
     speech.wait_for("the degrees field on focus", lambda line: line.startswith("Degrés"), after=start,
@@ -299,15 +328,24 @@ def check(program, scratch, processes):
     speech.wait_for("the degrees field on focus", focus_on("Degrés", "45"), after=mark)
     mark = speech.mark()
     keys("Tab")
-    speech.wait_for("the minutes field on focus", focus_on("Minutes", "12"), after=mark)
-    mark = speech.mark()
+    # Typed only once Orca has named the field: Orca reads a field's
+    # description as it names it, and naming it late, it would read the
+    # refusal with the field on top of hearing it told.
+    speech.wait_for("the minutes field named on focus", lambda line: line.startswith("Minutes"), after=mark)
+    refused = speech.mark()
     type_text("75")
     # Nothing else is pressed until it is heard: it is spoken as it happens,
     # not when the focus comes back to the field.
-    speech.wait_for("the refusal as it happens", lambda line: REFUSAL in line, after=mark)
+    speech.wait_for("the refusal as it happens", lambda line: REFUSAL in line, after=refused)
     mark = speech.mark()
     keys("Return")
-    speech.wait_for("the seconds field after Enter", focus_on("Secondes", "36"), after=mark)
+    moved = speech.wait_for("the seconds field after Enter", focus_on("Secondes", "36"), after=mark)
+
+    # Orca takes the program's events in the order they come: by the time it
+    # speaks the focus Enter moved, it has spoken all it had to say of the
+    # refusal, and of the window since it appeared.
+    speech.expect_once("the key help", lambda line: KEY_HELP in line, start, moved)
+    speech.expect_once("the refusal", lambda line: REFUSAL in line, refused, moved)
 
     print("--- what Orca spoke ---")
     for line in speech.lines:
@@ -318,7 +356,7 @@ def main():
     program = os.path.abspath(sys.argv[1])
     scratch = os.path.abspath(sys.argv[2])
     return run(lambda processes: check(program, scratch, processes),
-               "Orca speaks the key help, whole values, the copy and the refusal")
+               "Orca speaks the key help once, whole values, the copy and the refusal once")
 
 
 if __name__ == "__main__":

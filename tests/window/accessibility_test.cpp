@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -32,28 +33,39 @@ QList<const QObject *> &descriptionChanges()
     return changes;
 }
 
-// What a screen reader is told when something is shown, in order: a
-// window's description, a notification's text.
+// What Orca says of the events raised so far, in order: a notification's
+// text as it is shown; a window's description as the window is shown, where
+// Orca 43 (with Qt 6.4) says it and Orca 48 (with Qt 6.8) says only the
+// window's name; the focused control's new description as it changes, where
+// the change carries its text (from Qt 6.8; Qt 6.4 sends it without).
 QStringList &told()
 {
     static QStringList texts;
     return texts;
 }
 
+constexpr bool windowDescriptionSaid = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+constexpr bool descriptionChangeSaid = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 void record(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::DescriptionChanged)
         descriptionChanges().append(event->object());
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (!source)
+        return;
+    if (event->type() == QAccessible::DescriptionChanged && descriptionChangeSaid
+        && event->object() == QApplication::focusWidget())
+        told().append(source->text(QAccessible::Description));
     if (event->type() != QAccessible::ObjectShow)
         return;
-    QAccessibleInterface *shown = event->accessibleInterface();
-    if (!shown)
-        return;
-    const auto *widget = qobject_cast<const QWidget *>(shown->object());
-    if (widget && widget->isWindow())
-        told().append(shown->text(QAccessible::Description));
-    else if (shown->role() == QAccessible::Notification)
-        told().append(shown->text(QAccessible::Name));
+    const auto *widget = qobject_cast<const QWidget *>(source->object());
+    if (widget && widget->isWindow()) {
+        if (windowDescriptionSaid)
+            told().append(source->text(QAccessible::Description));
+    } else if (source->role() == QAccessible::Notification) {
+        told().append(source->text(QAccessible::Name));
+    }
 }
 
 QString descriptionOf(QWidget *widget)
@@ -77,6 +89,7 @@ private slots:
     void focusIsVisibleOnEveryFocusableControl();
     void screenReaderIsTold_data();
     void screenReaderIsTold();
+    void refusalOutsideTheFocusIsTold();
     void textIsOneAttributeRun_data();
     void textIsOneAttributeRun();
     void refusalIsToldInWords_data();
@@ -157,16 +170,11 @@ void AccessibilityTest::focusIsVisibleOnEveryFocusableControl()
     QVERIFY2(focused != unfocused, "the focused control looks the same as when it has no focus");
 }
 
-// What a screen reader is told as the window appears: the window's
-// description as it is shown; on Qt 6.8, whose Orca does not read a window's
-// description, also a notification of it once the window is active.
+// What a screen reader says as the window appears: its title line and key
+// help, once, whichever Orca reads them.
 QStringList toldAtStart()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return {windowDescription, windowDescription};
-#else
     return {windowDescription};
-#endif
 }
 
 void AccessibilityTest::screenReaderIsTold_data()
@@ -210,6 +218,24 @@ void AccessibilityTest::screenReaderIsTold()
         if (auto *edit = qobject_cast<QLineEdit *>(child))
             QVERIFY(edit->text() != copied && edit->text() != refusalDescription);
     }
+}
+
+void AccessibilityTest::refusalOutsideTheFocusIsTold()
+{
+    // A coordinate pasted into the degrees field fills the minutes while the
+    // focus stays where it was: no screen reader says a description change
+    // there, and the refusal is told before the coordinate spread.
+    Form1Fixture fixture;
+    QLineEdit *degrees = fixture.field(0);
+    degrees->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("45\u00b075'"));
+    QTest::keyClick(degrees, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    const QStringList expected{refusalDescription,
+                               QStringLiteral("Coordonn\u00e9e r\u00e9partie : 45\u00b0 75\u2032")};
+    QCOMPARE(fixture.field(1)->text(), QStringLiteral("75"));
+    QCOMPARE(told(), toldAtStart() + expected);
 }
 
 void AccessibilityTest::textIsOneAttributeRun_data()
