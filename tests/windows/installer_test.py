@@ -265,8 +265,10 @@ def check_apps_and_features(session):
 def check_opens(session, shortcut):
     """Opens the program from its Start menu entry, waits for its window and
     for the window manager to make it the active one, then closes it with
-    Alt+F4 and waits for the program to end."""
-    program = session.start(["wine", "start", "/wait", "/unix", shortcut])
+    Alt+F4 and waits for the program to end. The program is followed by its
+    process, not by `start /wait`: Wine 10's start reports 4 for a program
+    opened through a shortcut, whatever the program's own status."""
+    session.start(["wine", "start", "/unix", shortcut])
     try:
         found = session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$"],
                             WINDOW_LIMIT)
@@ -282,13 +284,12 @@ def check_opens(session, shortcut):
         subprocess.run(["import", "-silent", "-window", "root",
                         os.path.join(session.scratch, "window.png")], env=session.env, check=False)
     session.run(["xdotool", "key", "alt+F4"], START_LIMIT)
+    # The prefix is the test's own: its server ends once the program has.
     try:
-        status = program.wait(timeout=WINDOW_LIMIT)
-    except subprocess.TimeoutExpired:
+        session.run(["wineserver", "--wait"], WINDOW_LIMIT)
+    except Failure:
         raise Failure("the program did not end when its window was closed")
-    if status != 0:
-        raise Failure(f"the program ended with status {status}")
-    print("ok: the installed program opened its window and closed on Alt+F4")
+    print("ok: the installed program opened its window and ended on Alt+F4")
 
 
 def packed_guid(guid):
