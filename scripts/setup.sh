@@ -32,6 +32,7 @@ windows_packages=(
     cmake make
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest
     wine wine32:i386 msitools
+    fonts-wine xvfb openbox xdotool xclip x11-utils imagemagick python3
 )
 
 packages=("${run_packages[@]}")

@@ -22,6 +22,7 @@ import os
 import pathlib
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import threading
@@ -225,10 +226,13 @@ class WineSession:
             raise SessionError("the bell listener did not start")
 
         def count():
-            for line in listener.stdout:
-                if line.strip() == "bell":
-                    with self._bells_lock:
-                        self._bells += 1
+            try:
+                for line in listener.stdout:
+                    if line.strip() == "bell":
+                        with self._bells_lock:
+                            self._bells += 1
+            except (ValueError, OSError):
+                pass   # the session closed the pipe as it ended
         threading.Thread(target=count, daemon=True).start()
 
     def _make_prefix(self):
@@ -294,11 +298,8 @@ class WineSession:
                     print("dms2dd.exe wrote:\n" + self.program_output())
             except (SessionError, OSError, subprocess.SubprocessError) as error:
                 print(f"no screenshot of the failure: {error}")
-        if self.prefix is not None and self.prefix.exists():
-            # Ends every Windows process of the session's own prefix, and
-            # only those.
-            subprocess.run(["wineserver", "-k"], env=self.environment(), timeout=END_LIMIT,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        if self.prefix is not None:
+            self._end_windows_processes()
         for process in reversed(self._processes):
             if process.poll() is None:
                 process.terminate()
@@ -307,11 +308,38 @@ class WineSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait(timeout=END_LIMIT)
-        if self.prefix is not None and self.prefix.exists():
-            subprocess.run(["wineserver", "-w"], env=self.environment(), timeout=END_LIMIT,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+            for pipe in (process.stdin, process.stdout, process.stderr):
+                if pipe is not None:
+                    pipe.close()
         if self._folder is not None:
             shutil.rmtree(self._folder, ignore_errors=True)
+
+    def _end_windows_processes(self):
+        """Kills every process of the session's own prefix, and only those:
+        the program, Wine's services and the wineserver. A program busy in
+        its own code never notices its wineserver going, so wineserver -k
+        is not enough; and /usr/bin/wine runs the program as a child of a
+        shell, so the process the session started is not the program."""
+        mark = b"\0WINEPREFIX=" + str(self.prefix).encode() + b"\0"
+        deadline = time.monotonic() + END_LIMIT
+        while True:
+            ours = []
+            for entry in pathlib.Path("/proc").iterdir():
+                if not entry.name.isdigit():
+                    continue
+                try:
+                    if mark in b"\0" + (entry / "environ").read_bytes():
+                        ours.append(int(entry.name))
+                except OSError:
+                    pass   # gone already, or not ours to read
+            if not ours or time.monotonic() >= deadline:
+                return
+            for pid in ours:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            time.sleep(POLL)
 
     # --- tools ---------------------------------------------------------
 
@@ -345,7 +373,9 @@ class WineSession:
         result = subprocess.run(["wine", str(self._probe)] + list(arguments), env=self.environment(),
                                 capture_output=True, timeout=TOOL_LIMIT, check=False)
         if check and result.returncode != 0:
-            raise SessionError(f"probe {' '.join(arguments)} exited with {result.returncode}")
+            why = {1: "no window titled Form1", 2: "no such control or menu",
+                   3: "the window did not answer within 5 s"}.get(result.returncode, "")
+            raise SessionError(f"probe {' '.join(arguments)} exited with {result.returncode}: {why}")
         return result
 
     def text(self, control):
