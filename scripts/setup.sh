@@ -32,7 +32,9 @@ windows_packages=(
     cmake make
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest
     wine wine32:i386 msitools
-    fonts-wine xvfb openbox xdotool xclip x11-utils imagemagick python3
+    wixl icoutils
+    python3 xvfb xdotool x11-utils openbox
+    fonts-wine xclip imagemagick
 )
 
 packages=("${run_packages[@]}")
