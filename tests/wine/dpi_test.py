@@ -16,17 +16,12 @@ RESOLUTIONS = [(96, (337, 189)), (144, (506, 284))]
 
 
 def ink(image, rect):
-    """The columns and the rows, within rect, of the pixels that stand out
-    from the background at its top-left corner, relative to rect."""
+    """The pixels, within rect, that stand out from the background at its
+    top-left corner, as (x, y) relative to rect."""
     x0, y0, width, height = rect
     background = image.pixel(x0, y0)
-    columns, rows = set(), set()
-    for y in range(height):
-        for x in range(width):
-            if sum(abs(a - b) for a, b in zip(image.pixel(x0 + x, y0 + y), background)) > 150:
-                columns.add(x)
-                rows.add(y)
-    return columns, rows
+    return {(x, y) for y in range(height) for x in range(width)
+            if sum(abs(a - b) for a, b in zip(image.pixel(x0 + x, y0 + y), background)) > 150}
 
 
 def inset(rect, by):
@@ -36,6 +31,7 @@ def inset(rect, by):
 
 class DpiTest(unittest.TestCase):
     def test_window_at_each_resolution(self):
+        widths = {}   # (control, dpi): how wide its caption's ink is
         for dpi, client in RESOLUTIONS:
             with self.subTest(dpi=dpi), WineSession(f"dpi-{dpi}", dpi=dpi) as session:
                 width, height = session.client_size()
@@ -52,20 +48,36 @@ class DpiTest(unittest.TestCase):
                 self.assertGreaterEqual(first, 0, "the result's start is scrolled out of sight")
                 self.assertLessEqual(end, inside, "the result's end lies beyond the field")
 
-                # Each caption is one line that ends short of its box's right
-                # edge: a caption cut there would reach it, one wrapped
-                # would show a second line, or only its top.
+                # Each caption is one line that does not run into its box's
+                # right edge. A glyph drawn flush with the edge may touch it
+                # with a pixel or two (the tail of an s); one cut there
+                # shows the strokes it was cut through. A caption wrapped
+                # shows a second line, or the top of one.
                 image = session.screenshot(keep_as=f"wine-form1-{dpi}dpi.png")
                 # The button's face, inside its raised border.
                 captions = [(label, session.screen_rect(label)) for label in LABELS]
                 captions.append(("Command1", inset(session.screen_rect("Command1"), dpi * 4 // 96)))
                 for control, rect in captions:
                     with self.subTest(dpi=dpi, control=control):
-                        columns, rows = ink(image, rect)
-                        self.assertTrue(columns, "nothing drawn")
-                        self.assertLess(max(columns), rect[2] - 1, f"ink at the right edge of {rect}")
+                        drawn = ink(image, rect)
+                        self.assertTrue(drawn, "nothing drawn")
+                        at_edge = [y for x, y in drawn if x == rect[2] - 1]
+                        self.assertLessEqual(len(at_edge), 2, f"ink runs into the right edge of {rect} at rows {at_edge}")
+                        widths[control, dpi] = max(x for x, _ in drawn) - min(x for x, _ in drawn) + 1
+                        rows = {y for _, y in drawn}
                         self.assertEqual(len(rows), max(rows) - min(rows) + 1,
                                          f"more than one line of ink in {rect}: rows {sorted(rows)}")
+
+        # A caption cut between two letters leaves no mark at the edge, but
+        # it is then narrower at one resolution than the other's scale
+        # allows: 144 dpi draws it half as wide again as 96, give or take
+        # the fonts' hinting.
+        for control in [*LABELS, "Command1"]:
+            with self.subTest(control=control, compared="96 and 144 dpi"):
+                if (control, 96) in widths and (control, 144) in widths:
+                    ratio = widths[control, 144] / widths[control, 96]
+                    self.assertTrue(1.3 <= ratio <= 1.7, f"{widths[control, 144]} px at 144 dpi, "
+                                                         f"{widths[control, 96]} px at 96 dpi")
 
 
 if __name__ == "__main__":
