@@ -75,9 +75,10 @@ class ScenarioTest(unittest.TestCase):
             session.perform(["key End", "type 5"])
             self.assertEqual(session.wait_for_text("Text1(1)", "75"), "75")
             self.assertEqual(session.wait_for_bells(1), 1)
-            self.assertGreaterEqual(
-                wait_for(lambda: red_pixels(session.screenshot(keep_as="wine-refused-minutes.png"), minutes),
-                         lambda count: count >= 10, STEP_LIMIT), 10, "the refused minutes are not shown in red")
+            self.assertGreaterEqual(wait_for(lambda: red_pixels(session.screenshot(), minutes),
+                                             lambda count: count >= 10, STEP_LIMIT),
+                                    10, "the refused minutes are not shown in red")
+            session.screenshot(keep_as="wine-refused-minutes.png")
             self.assertEqual(session.text("Text2"), before)
             self.assertEqual(session.bells(), 1, "one beep for one refused value")
 

@@ -13,6 +13,7 @@ The build hands the session its paths through the environment:
                          folder's Wine prefix
   DMS2DD_WINE_PREFIX     that prefix
   DMS2DD_WINE_ARTIFACTS  where screenshots are kept
+  DMS2DD_WINE_LOCALE     the locale the program runs under (LANG, LC_ALL)
 Every session clones the build folder's prefix into a folder of its own, so
 that sessions run side by side, each with its own wineserver, clipboard
 owner and screen resolution, and leave the build folder's prefix as it was.
@@ -269,9 +270,11 @@ class WineSession:
                    "/t", "REG_DWORD", "/d", str(self.dpi), "/f"])
 
     def _start_program(self):
-        self._program = subprocess.Popen(
-            ["wine", str(self._app)], env=self.environment(), cwd=self._folder,
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        # Into a file: a pipe nobody reads could fill and stop the program.
+        with open(self._folder / "program-output.txt", "wb") as output:
+            self._program = subprocess.Popen(
+                ["wine", str(self._app)], env=self.environment(), cwd=self._folder,
+                stdout=output, stderr=subprocess.STDOUT)
         self._processes.append(self._program)
 
         def shown():
@@ -294,8 +297,8 @@ class WineSession:
                 path = artifact_path(f"failed-{self.name}.png")
                 self.run(["import", "-silent", "-window", "root", str(path)], check=False)
                 print(f"screen at the failure: {path}")
-                if self._program is not None and self._program.poll() is not None:
-                    print("dms2dd.exe wrote:\n" + self.program_output())
+                if self.program_output():
+                    print("dms2dd.exe and Wine wrote:\n" + self.program_output())
             except (SessionError, OSError, subprocess.SubprocessError) as error:
                 print(f"no screenshot of the failure: {error}")
         if self.prefix is not None:
@@ -360,9 +363,11 @@ class WineSession:
         return self.run(["wine"] + arguments, check=check)
 
     def program_output(self):
-        if self._program is None or self._program.poll() is None:
+        """What the program and Wine wrote so far."""
+        try:
+            return (self._folder / "program-output.txt").read_bytes().decode("utf-8", "replace")
+        except OSError:
             return ""
-        return self._program.stdout.read().decode("utf-8", "replace")
 
     def is_running(self):
         return self._program is not None and self._program.poll() is None
