@@ -27,8 +27,8 @@ class HostileInputTest(unittest.TestCase):
                 session.perform(["click degrees", "type 10", "click minutes", "type 30", "click seconds", "type 36"])
                 self.assertEqual(session.wait_for_text("Text2", localised("10.51")), localised("10.51"))
                 control = {"degrees": "Text1(0)", "minutes": "Text1(1)", "seconds": "Text1(2)"}[field]
-                # The field's text selected with Home and Shift+End: Wine's
-                # edit control takes no Ctrl+A.
+                # The field's text selected with Home and Shift+End, which
+                # every edit control takes (user32's own takes no Ctrl+A).
                 if how == "paste":
                     session.perform(["offer " + text, "click " + field, "key Home", "key shift+End", "key ctrl+v"])
                 else:
