@@ -148,6 +148,11 @@ class WineSession:
     # --- start and end -------------------------------------------------
 
     def __enter__(self):
+        # Ended from outside (a person's kill), the test stops as on Ctrl+C,
+        # which unittest does not take for a failed row and go on from: it
+        # leaves the block and ends what the session started.
+        if signal.getsignal(signal.SIGTERM) is signal.SIG_DFL:
+            signal.signal(signal.SIGTERM, signal.default_int_handler)
         try:
             self._start()
         except BaseException:
