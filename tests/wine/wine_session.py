@@ -271,8 +271,8 @@ class WineSession:
         for font in FONTS_WINE.iterdir():
             shutil.copy2(font, fonts / font.name)
         # Wine reads the screen resolution from the user's desktop settings.
-        self.wine(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                   "/t", "REG_DWORD", "/d", str(self.dpi), "/f"])
+        self.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                  "/t", "REG_DWORD", "/d", str(self.dpi), "/f"])
 
     def _start_program(self):
         # Into a file: a pipe nobody reads could fill and stop the program.
@@ -363,9 +363,6 @@ class WineSession:
             raise SessionError(f"{' '.join(arguments)} exited with {result.returncode}: "
                                + result.stderr.decode("utf-8", "replace").strip())
         return result
-
-    def wine(self, arguments, check=True):
-        return self.run(["wine"] + arguments, check=check)
 
     def program_output(self):
         """What the program and Wine wrote so far."""
@@ -460,10 +457,6 @@ class WineSession:
         self._xdotool("mousemove", str(x + width // 2), str(y + height // 2))
         self._xdotool("click", str(button))
 
-    def click_at(self, x, y, button=1):
-        self._xdotool("mousemove", str(x), str(y))
-        self._xdotool("click", str(button))
-
     def choose_from_context_menu(self, control, mnemonic):
         """Opens the control's context menu with a right click and chooses
         the item by its underlined letter, as a person may."""
@@ -521,7 +514,9 @@ class WineSession:
             return self._bells
 
     def wait_for_bells(self, expected, limit=STEP_LIMIT):
-        return wait_until(lambda: self.bells() >= expected, limit) and self.bells()
+        """Waits until at least expected bells rang; returns how many did."""
+        wait_until(lambda: self.bells() >= expected, limit)
+        return self.bells()
 
     def screenshot(self, keep_as=None):
         """The whole screen; with keep_as, also kept as a PNG for a look."""
