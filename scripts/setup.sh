@@ -34,6 +34,7 @@ windows_packages=(
     wine wine32:i386 msitools
     wixl icoutils
     python3 xvfb xdotool x11-utils openbox
+    fonts-wine xclip imagemagick
 )
 
 packages=("${run_packages[@]}")

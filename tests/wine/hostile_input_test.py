@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Text no one should type, pasted into and typed in the Windows window under
+Wine: the window survives it, shows what the number reading makes of it, and
+still answers the next keystroke."""
+
+import unittest
+
+from wine_session import WineSession, localised
+
+OVERFLOW = "Dépassement de capacité"
+MEGABYTE = 1 << 20
+
+# name, how it comes ("paste" or "type"), the field, the text, the result
+# once the fields held 10, 30 and 36 ("." for the locale's separator), the
+# beeps: an overflow beeps once.
+ROWS = [
+    ("a megabyte of digits pasted reads beyond the doubles", "paste", "degrees", "9" * MEGABYTE, OVERFLOW, 1),
+    ("1e999 typed in the degrees overflows", "type", "degrees", "1e999", OVERFLOW, 1),
+    ("nan typed in the degrees reads as 0", "type", "degrees", "nan", "0.51", 0),
+]
+
+
+class HostileInputTest(unittest.TestCase):
+    def test_rows(self):
+        for name, how, field, text, result, beeps in ROWS:
+            with self.subTest(name), WineSession("hostile-" + name) as session:
+                session.perform(["click degrees", "type 10", "click minutes", "type 30", "click seconds", "type 36"])
+                self.assertEqual(session.wait_for_text("Text2", localised("10.51")), localised("10.51"))
+                control = {"degrees": "Text1(0)", "minutes": "Text1(1)", "seconds": "Text1(2)"}[field]
+                # The field's text selected with Home and Shift+End, which
+                # every edit control takes (user32's own takes no Ctrl+A).
+                if how == "paste":
+                    session.perform(["offer " + text, "click " + field, "key Home", "key shift+End", "key ctrl+v"])
+                else:
+                    session.perform(["click " + field, "key Home", "key shift+End", "type " + text])
+                expected = result if result == OVERFLOW else localised(result)
+                self.assertEqual(session.wait_for_text("Text2", expected), expected)
+                # The field keeps the whole text: no length limit cuts it.
+                self.assertEqual(session.text_length(control), len(text))
+
+                # Still answers: a 7 typed over the text is read like any other.
+                session.perform(["key Home", "key shift+End", "type 7"])
+                self.assertEqual(session.wait_for_text(control, "7"), "7")
+                self.assertEqual(session.wait_for_text("Text2", localised("7.51")), localised("7.51"))
+                self.assertEqual(session.bells(), beeps)
+                self.assertTrue(session.is_running(), session.program_output())
+
+
+if __name__ == "__main__":
+    unittest.main()
