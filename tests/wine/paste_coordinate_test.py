@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A coordinate copied in another program and pasted into the degrees of the
 Windows window under Wine, with Ctrl+V or through the field's context menu,
-fills the three fields; the result and "Copier" follow."""
+fills the three fields; the result and "Copier" follow, and Ctrl+Z in a field
+brings back what the paste replaced there."""
 
 import unittest
 
@@ -31,8 +32,17 @@ class PasteCoordinateTest(unittest.TestCase):
                 result = localised("-2.35083333333333")
                 self.assertEqual(session.wait_for_text("Text2", result), result)
 
+                # The parts went in as edits: the minutes typed before come
+                # back, the other fields keep the pasted parts.
+                session.perform(["click minutes", "key ctrl+z"])
+                self.assertEqual(session.wait_for_text("Text1(1)", "30"), "30")
+                self.assertEqual(session.text("Text1(0)"), "-2")
+                self.assertEqual(session.text("Text1(2)"), "-3")
+                undone = localised("-1.50083333333333")
+                self.assertEqual(session.wait_for_text("Text2", undone), undone)
+
                 session.perform(["offer " + MARKER, "click copier"])
-                self.assertEqual(session.clipboard_once_it_holds(result), result)
+                self.assertEqual(session.clipboard_once_it_holds(undone), undone)
                 self.assertTrue(session.is_running(), session.program_output())
 
 
