@@ -1,5 +1,7 @@
 #include "runtime/qt/text_fit.h"
 
+#include "runtime/fitted_size.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -16,9 +18,6 @@
 namespace runtime {
 namespace {
 
-constexpr double step = 0.25;
-constexpr double captionFloorPoints = 6.0;
-constexpr double textBoxFloorPoints = 8.0;
 
 // QLineEdit keeps this many pixels clear on each side of its text, and one
 // for the caret after it.
@@ -33,28 +32,13 @@ QFont atPoints(QFont font, double points)
 
 // The font at the largest point size, from the designed font's own down to
 // the floor, at which `fill` (how much of its box the text fills with the
-// given metrics: 1 when it just fits) is no more than 1: the designed font
-// itself when the text fits it, the floor when no size fits.
+// given metrics: 1 when it just fits) is no more than 1.
 template <typename Fill>
 QFont fittedFont(const QFont &designed, double floorPoints, const Fill &fill)
 {
-    const double designedPoints = designed.pointSizeF();
-    const double designedFill = fill(QFontMetricsF(designed));
-    if (designedFill <= 1.0 || designedPoints <= floorPoints)
-        return designed;
-
-    const auto fits = [&](double points) { return fill(QFontMetricsF(atPoints(designed, points))) <= 1.0; };
-    const auto snapped = [&](double points) {
-        return std::clamp(std::floor(points / step) * step, floorPoints, designedPoints - step);
-    };
-    // Widths shrink about as the size does, so the search starts near the
-    // answer and walks a step or two, down then up.
-    double points = snapped(designedPoints / designedFill);
-    while (points > floorPoints && !fits(points))
-        points = snapped(points - step);
-    while (points + step < designedPoints && fits(points + step))
-        points += step;
-    return atPoints(designed, points);
+    return atPoints(designed, fittedPoints(designed.pointSizeF(), floorPoints, [&](double points) {
+                        return fill(QFontMetricsF(atPoints(designed, points)));
+                    }));
 }
 
 // The ink of an italic caption can reach past its advance, and a first

@@ -9,11 +9,8 @@ class QPushButton;
 
 namespace runtime {
 
-// Text the window shows is never cut: drawn cut, a caption reads as another
-// word and a result as another number. A text too wide or too tall for its
-// box at the designed font is drawn at the largest smaller size that shows
-// it whole, in quarter points, down to a floor; the text itself never
-// changes.
+// Text the window shows is never cut (runtime/fitted_size.h): on Qt, its
+// size is measured with the toolkit's font metrics.
 
 // A caption is fixed: it is fitted once, down to six points (the smallest
 // size the window's design uses). A missing face, a wider fallback or the

@@ -2,7 +2,7 @@
 // captions' fit: the largest size, in quarter points between the designed
 // size and the floor, whose text fills its box no more than whole.
 
-#include "runtime/win32/text_fit.h"
+#include "runtime/fitted_size.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using runtime::win32::fittedPoints;
+using runtime::fittedPoints;
 
 // A text whose width grows with the size as real text does, about in
 // proportion, plus a fixed part (the caret and margins), and which fits its

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace runtime {
+
+// Text the window shows is never cut: drawn cut, a caption reads as another
+// word and a result as another number. A text too wide (or too tall) for
+// its box at the designed size is drawn at the largest smaller size that
+// shows it whole, in quarter points, down to a floor; the text itself never
+// changes. Each platform measures; the search is the same everywhere.
+
+// A caption is fitted down to six points, the smallest size the window's
+// design uses; a text box's text down to eight, beyond which it scrolls.
+inline constexpr double captionFloorPoints = 6.0;
+inline constexpr double textBoxFloorPoints = 8.0;
+
+// The largest size in quarter points from `designed` down to `floor` whose
+// `fill` (how much of its box the text fills at that size: 1 when it just
+// fits) is at most 1: the designed size when the text fits it, the floor
+// when no size does.
+double fittedPoints(double designed, double floor, const std::function<double(double points)> &fill);
+
+} // namespace runtime
