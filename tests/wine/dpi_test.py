@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Windows window under Wine at 96 and at 144 dots per inch (Wine's
-LogPixels): the client area in pixels, every caption whole, and the longest
-result whole in the result field. The screenshots are kept for a look."""
+LogPixels): the client area in pixels, every caption whole, the longest
+result whole in the result field, and each field's line of text in the
+middle of its box's height. The screenshots are kept for a look."""
 
 import unittest
 
@@ -10,6 +11,7 @@ from wine_session import STEP_LIMIT, WineSession, wait_for
 OVERFLOW = "Dépassement de capacité"
 # The labels: each paints its own background, as its top-left pixel shows.
 LABELS = ("Label1(0)", "Label1(1)", "Label1(2)", "Label2", "Label3", "Label4")
+FIELDS = ("Text1(0)", "Text1(1)", "Text1(2)", "Text2")
 
 # dots per inch, the client area expected.
 RESOLUTIONS = [(96, (337, 189)), (144, (506, 284))]
@@ -30,6 +32,19 @@ def inset(rect, by):
 
 
 class DpiTest(unittest.TestCase):
+    def assert_lines_centred(self, session, when):
+        """Each field lays its line of text out in the middle of its box's
+        height, as the Debian window draws it: as much room above the line
+        as below, give or take a pixel of rounding."""
+        for field in FIELDS:
+            with self.subTest(dpi=session.dpi, field=field, when=when):
+                top, bottom, height = (int(n) for n in session.probe("line", field).stdout.split())
+                self.assertLess(top, bottom, "no line of text")
+                above, below = top, height - bottom
+                self.assertLessEqual(abs(above - below), 1,
+                                     f"line at rows {top}-{bottom} of a box {height} px tall: "
+                                     f"{above} px above it, {below} px below")
+
     def test_window_at_each_resolution(self):
         widths = {}   # (control, dpi): how wide its caption's ink is
         for dpi, client in RESOLUTIONS:
@@ -37,6 +52,7 @@ class DpiTest(unittest.TestCase):
                 width, height = session.client_size()
                 self.assertLessEqual(abs(width - client[0]), 1, (width, height))
                 self.assertLessEqual(abs(height - client[1]), 1, (width, height))
+                self.assert_lines_centred(session, "at start")
 
                 session.perform(["click degrees", "type -1.79E308", "click minutes", "type -1E308"])
                 self.assertEqual(session.wait_for_text("Text2", OVERFLOW), OVERFLOW)
@@ -47,6 +63,9 @@ class DpiTest(unittest.TestCase):
                                               lambda extent: extent[0] >= 0 and extent[1] <= extent[2], STEP_LIMIT)
                 self.assertGreaterEqual(first, 0, "the result's start is scrolled out of sight")
                 self.assertLessEqual(end, inside, "the result's end lies beyond the field")
+                # The result drawn smaller to fit is a shorter line, still
+                # in the middle.
+                self.assert_lines_centred(session, "with the result drawn smaller")
 
                 # Each caption is one line that does not run into its box's
                 # right edge. A glyph drawn flush with the edge may touch it

@@ -10,6 +10,11 @@
 //                       of the first character and of the end of the text,
 //                       and the width of the control's client area; the
 //                       text shows whole when 0 <= FIRST and END <= WIDTH
+//   probe line NAME     where an edit control lays its line of text out,
+//                       by its own account (EM_GETRECT): "TOP BOTTOM HEIGHT",
+//                       the line's top and bottom in pixels from the
+//                       control's outer top edge, and the control's outer
+//                       height
 //   probe focus         the name of the control with the keyboard focus;
 //                       nothing when the window's thread has no focus,
 //                       "?" for a window that is not one of its controls
@@ -109,6 +114,22 @@ int printExtent(HWND control)
     return answered;
 }
 
+int printLine(HWND control)
+{
+    RECT line{};
+    if (!SendMessageTimeoutW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&line), SMTO_ABORTIFHUNG,
+                             answerLimitMs, nullptr))
+        return noAnswer;
+    RECT box{};
+    GetWindowRect(control, &box);
+    POINT client{0, 0};
+    ClientToScreen(control, &client);
+    const int offset = client.y - box.top;
+    print(std::to_string(offset + line.top) + " " + std::to_string(offset + line.bottom) + " " +
+          std::to_string(box.bottom - box.top) + "\n");
+    return answered;
+}
+
 int printRect(HWND form, HWND control)
 {
     RECT box{};
@@ -175,7 +196,7 @@ int run(int argc, wchar_t **argv)
     const std::string command = utf8(argv[1]);
     const std::string name = argc > 2 ? utf8(argv[2]) : std::string();
     const bool needsName =
-        command == "rect" || command == "text" || command == "length" || command == "extent";
+        command == "rect" || command == "text" || command == "length" || command == "extent" || command == "line";
     if (needsName != (argc == 3) || (!needsName && argc != 2))
         return usage;
 
@@ -214,6 +235,8 @@ int run(int argc, wchar_t **argv)
         return printRect(form, control);
     if (command == "extent")
         return printExtent(control);
+    if (command == "line")
+        return printLine(control);
     return printText(control, command == "length");
 }
 
@@ -225,7 +248,7 @@ int wmain(int argc, wchar_t **argv)
     _setmode(_fileno(stdout), _O_BINARY);
     const int status = run(argc, argv);
     if (status == usage)
-        std::fputs("usage: probe client|origin|focus|active|menu|clipboard|rect NAME|text NAME|length NAME|extent NAME\n", stderr);
+        std::fputs("usage: probe client|origin|focus|active|menu|clipboard|rect NAME|text NAME|length NAME|extent NAME|line NAME\n", stderr);
     std::fflush(stdout);
     return status;
 }
