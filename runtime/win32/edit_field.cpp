@@ -112,7 +112,8 @@ void EditField::setBackColor(Colour colour)
 {
     m_backColor = colour;
     m_backBrush.reset();
-    InvalidateRect(m_edit, nullptr, TRUE);
+    // The bands above and below the line are the frame's: redrawn too.
+    RedrawWindow(m_edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void EditField::setForeColor(Colour colour)
@@ -138,13 +139,18 @@ void EditField::changed()
         m_box->raiseChange();
 }
 
-HBRUSH EditField::colours(HDC dc)
+HBRUSH EditField::backBrush()
 {
     if (!m_backBrush)
         m_backBrush.reset(CreateSolidBrush(colorRefOf(m_backColor)));
+    return m_backBrush.get();
+}
+
+HBRUSH EditField::colours(HDC dc)
+{
     SetTextColor(dc, colorRefOf(m_foreColor));
     SetBkColor(dc, colorRefOf(m_backColor));
-    return m_backBrush.get();
+    return backBrush();
 }
 
 LRESULT CALLBACK EditField::subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -186,10 +192,96 @@ LRESULT EditField::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PASTE:
         return paste(wParam, lParam);
+    case WM_SETFONT: {
+        // A font of another height is a line of another height: the client
+        // area is worked out again around it.
+        const LRESULT result = DefSubclassProc(m_edit, message, wParam, lParam);
+        SetWindowPos(m_edit, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        if (LOWORD(lParam))
+            RedrawWindow(m_edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+        return result;
+    }
+    case WM_NCCALCSIZE:
+        return calculateClientArea(wParam, lParam);
+    case WM_NCPAINT:
+        return paintFrame(wParam, lParam);
+    case WM_NCHITTEST:
+        return hitTest(wParam, lParam);
     default:
         break;
     }
     return DefSubclassProc(m_edit, message, wParam, lParam);
+}
+
+int EditField::lineHeight() const
+{
+    // The control's line is as tall as its font's characters, internal
+    // leading included.
+    const auto font = reinterpret_cast<HFONT>(DefSubclassProc(m_edit, WM_GETFONT, 0, 0));
+    const HDC dc = GetDC(m_edit);
+    if (!dc)
+        return 0;
+    const HGDIOBJ previous = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(m_edit, dc);
+    return metrics.tmHeight;
+}
+
+LRESULT EditField::calculateClientArea(WPARAM wParam, LPARAM lParam)
+{
+    // The frame the style gives first; the rectangle left inside it is the
+    // box the line is centred in. With wParam FALSE lParam is that one
+    // rectangle, with TRUE the first of NCCALCSIZE_PARAMS' rectangles.
+    const LRESULT result = DefSubclassProc(m_edit, WM_NCCALCSIZE, wParam, lParam);
+    RECT &client = *reinterpret_cast<RECT *>(lParam);
+    const int room = client.bottom - client.top;
+    const int line = lineHeight();
+    m_bandAbove = 0;
+    m_bandBelow = 0;
+    if (line > 0 && room > line) {
+        // The odd pixel goes above, as the Debian window's line edit puts it.
+        m_bandAbove = (room - line + 1) / 2;
+        m_bandBelow = room - line - m_bandAbove;
+        client.top += m_bandAbove;
+        client.bottom -= m_bandBelow;
+    }
+    return result;
+}
+
+LRESULT EditField::paintFrame(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = DefSubclassProc(m_edit, WM_NCPAINT, wParam, lParam);
+    if (m_bandAbove == 0 && m_bandBelow == 0)
+        return result;
+    RECT box{};
+    GetWindowRect(m_edit, &box);
+    POINT origin{0, 0};
+    ClientToScreen(m_edit, &origin);
+    RECT client{};
+    GetClientRect(m_edit, &client);
+    OffsetRect(&client, origin.x - box.left, origin.y - box.top);
+    if (const HDC dc = GetWindowDC(m_edit)) {
+        const RECT above{client.left, client.top - m_bandAbove, client.right, client.top};
+        const RECT below{client.left, client.bottom, client.right, client.bottom + m_bandBelow};
+        FillRect(dc, &above, backBrush());
+        FillRect(dc, &below, backBrush());
+        ReleaseDC(m_edit, dc);
+    }
+    return result;
+}
+
+LRESULT EditField::hitTest(WPARAM wParam, LPARAM lParam)
+{
+    // A click on the bands, or on the frame, is a click in the field, as
+    // anywhere on a Debian line edit: the field takes the focus and the
+    // caret goes to the character under the pointer's x.
+    const LRESULT area = DefSubclassProc(m_edit, WM_NCHITTEST, wParam, lParam);
+    if (area == HTNOWHERE || area == HTBORDER)
+        return HTCLIENT;
+    return area;
 }
 
 LRESULT EditField::character(WPARAM wParam, LPARAM lParam)

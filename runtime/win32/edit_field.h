@@ -17,7 +17,8 @@ class AccessibleProperties;
 
 // One EDIT control of the window as a text box sees it: it raises KeyPress
 // and Paste from the messages the control gets (subclassed), Change when its
-// window reports EN_CHANGE, and draws in the text box's colours.
+// window reports EN_CHANGE, and draws in the text box's colours, its line of
+// text in the middle of the box's height.
 class EditField
 {
 public:
@@ -56,6 +57,15 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT character(WPARAM wParam, LPARAM lParam);
     LRESULT paste(WPARAM wParam, LPARAM lParam);
+    // A single-line EDIT draws its line at the top of its client area and
+    // takes no other place for it: the client area is narrowed to the
+    // line, in the middle of the box, and the bands above and below it
+    // painted as the field's background.
+    LRESULT calculateClientArea(WPARAM wParam, LPARAM lParam);
+    LRESULT paintFrame(WPARAM wParam, LPARAM lParam);
+    LRESULT hitTest(WPARAM wParam, LPARAM lParam);
+    int lineHeight() const;
+    HBRUSH backBrush();
     // After a new text: Change raised once, the text shown from its start.
     void finishAssignment();
 
@@ -67,6 +77,9 @@ private:
     OwnedBrush m_backBrush;
     std::wstring m_description;
     bool m_changeRaised = false;
+    // The bands, in pixels, between the frame and the line of text.
+    int m_bandAbove = 0;
+    int m_bandBelow = 0;
 };
 
 } // namespace runtime::win32
