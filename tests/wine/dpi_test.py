@@ -53,6 +53,14 @@ class DpiTest(unittest.TestCase):
                 self.assertLessEqual(abs(width - client[0]), 1, (width, height))
                 self.assertLessEqual(abs(height - client[1]), 1, (width, height))
                 self.assert_lines_centred(session, "at start")
+                # The room above and below the line is the field's: a click
+                # there puts the focus in it, as anywhere in the box.
+                for field, band in (("Text1(1)", "above"), ("Text1(2)", "below")):
+                    with self.subTest(dpi=dpi, field=field, click=band):
+                        top, bottom, _ = (int(n) for n in session.probe("line", field).stdout.split())
+                        x, y, width, _ = session.screen_rect(field)
+                        session.click_at(x + width // 2, y + (top - 1 if band == "above" else bottom))
+                        self.assertEqual(session.wait_for_focus(field), field)
 
                 session.perform(["click degrees", "type -1.79E308", "click minutes", "type -1E308"])
                 self.assertEqual(session.wait_for_text("Text2", OVERFLOW), OVERFLOW)

@@ -454,7 +454,11 @@ class WineSession:
     def click(self, control, button=1):
         """Moves the pointer to the middle of the control and clicks."""
         x, y, width, height = self.screen_rect(control)
-        self._xdotool("mousemove", str(x + width // 2), str(y + height // 2))
+        self.click_at(x + width // 2, y + height // 2, button)
+
+    def click_at(self, x, y, button=1):
+        """Moves the pointer to the screen pixel (x, y) and clicks."""
+        self._xdotool("mousemove", str(x), str(y))
         self._xdotool("click", str(button))
 
     def choose_from_context_menu(self, control, mnemonic):
