@@ -14,6 +14,10 @@
 #include <string_view>
 #include <system_error>
 
+#if defined(_WIN32) && defined(__i386__)
+#include <float.h>
+#endif
+
 namespace number {
 namespace {
 
@@ -106,6 +110,25 @@ private:
     std::string m_large;
 };
 
+// std::from_chars, correctly rounded on every platform. MinGW-w64's 32-bit
+// C++ library is compiled for the x87, which its start-up sets to 64-bit
+// precision: there the conversion's fast path, an exact integer times an
+// exact power of ten, rounds twice (to 64 bits, then to double) and can end
+// one unit off ("5154540708445746e13"). At 53-bit precision that product is
+// rounded once, to double.
+std::errc fromChars(std::string_view text, double& value) noexcept
+{
+#if defined(_WIN32) && defined(__i386__)
+    const unsigned int saved = _controlfp(0, 0);
+    _controlfp(_PC_53, _MCW_PC);
+    const std::errc ec = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    _controlfp(saved, _MCW_PC);
+    return ec;
+#else
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec;
+#endif
+}
+
 // Far beyond the exponents of the doubles; the sum below stays within int64.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
@@ -159,9 +182,7 @@ double readNumber(std::string_view text) noexcept
 
     double magnitude = 0.0;
     const std::string_view prefix = number.view();
-    const auto [last, ec] = std::from_chars(prefix.data(), prefix.data() + prefix.size(), magnitude);
-    static_cast<void>(last);
-    if (ec == std::errc::result_out_of_range) {
+    if (fromChars(prefix, magnitude) == std::errc::result_out_of_range) {
         // The number is 0.d1d2... x 10^scale, with d1 its first non-zero
         // digit: far above zero for an overflow, far below for an underflow.
         const std::size_t firstNonZero = prefix.find_first_not_of("0.");

@@ -19,7 +19,7 @@ package_packages=(
 test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick
     desktop-file-utils appstream lintian
-    clang libclang-rt-dev libbenchmark-dev
+    clang libclang-rt-dev libbenchmark-dev googletest
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     orca speech-dispatcher speech-dispatcher-espeak-ng openbox

@@ -1,5 +1,21 @@
 #include "c_locale.h"
 
+#ifdef _WIN32
+
+#include <clocale>
+
+InCLocale::InCLocale() : m_previous(std::setlocale(LC_ALL, nullptr))
+{
+    std::setlocale(LC_ALL, "C");
+}
+
+InCLocale::~InCLocale()
+{
+    std::setlocale(LC_ALL, m_previous.c_str());
+}
+
+#else
+
 namespace {
 
 locale_t cLocale()
@@ -16,3 +32,5 @@ InCLocale::~InCLocale()
 {
     uselocale(m_previous);
 }
+
+#endif
