@@ -28,6 +28,8 @@ inline constexpr int outOfMemory = 7;
 inline constexpr const char *outOfMemoryText = "Mémoire insuffisante";
 inline constexpr int noSuchArrayMember = 340;
 inline constexpr const char *noSuchArrayMemberText = "L'élément de groupe de contrôles n'existe pas";
+inline constexpr int clipboardBusy = 521;
+inline constexpr const char *clipboardBusyText = "Impossible d'ouvrir le Presse-papiers";
 inline constexpr int internalError = 51;
 inline constexpr const char *internalErrorText = "Erreur interne";
 } // namespace errors
