@@ -17,3 +17,9 @@ set(INSTALL_GTEST OFF)
 add_subdirectory("${DMS2DD_GOOGLETEST_DIR}" "${PROJECT_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
 # Plain C++: no moc, whatever the project sets up for Qt.
 set_target_properties(gtest gtest_main PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+# The framework's own code is compiled with the project's warnings, but a
+# newer compiler's complaint about it does not stop the build; its headers
+# come in as system headers, so in the tests only their own code is held to
+# the warnings.
+target_compile_options(gtest PRIVATE -Wno-error)
+target_compile_options(gtest_main PRIVATE -Wno-error)

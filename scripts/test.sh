@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds dms2dd and runs every test: the normal build with warnings as
 # errors, then the same suite built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with the bounded fuzz run.
+# UndefinedBehaviorSanitizer, with the bounded fuzz run, then the Windows
+# build (scripts/windows.sh) with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,6 @@ cmake --build build-sanitize -j"$jobs"
 # The package is made from the normal build only.
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE package
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+scripts/windows.sh
+ctest --test-dir build-windows --output-on-failure -j"$jobs"

@@ -1,5 +1,7 @@
 #include "same_double.h"
 
+#include "c_locale.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +19,7 @@ std::string showDouble(double x)
     if (x == 0.0)
         return std::signbit(x) ? "-0" : "+0";
     char buffer[40];
+    const InCLocale c;
     std::snprintf(buffer, sizeof buffer, "%.17g", x);
     return buffer;
 }

@@ -7,6 +7,7 @@
 #include "compare_double.h"
 #include "number/number_reading.h"
 #include "number/number_text.h"
+#include "reference_reading.h"
 #include "reference_text.h"
 #include "same_double.h"
 
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <string>
@@ -224,4 +226,65 @@ TEST(NumberText, RoundTrip)
         SCOPED_TRACE(row.name);
         checkRoundTrip(row.sample);
     }
+}
+
+namespace {
+
+// The process's C locale set to one that writes and reads a decimal comma,
+// as a program calling setlocale(LC_ALL, "") under a French desktop has it,
+// while it lives; set() is false where the system has no such locale.
+class CommaLocale
+{
+public:
+    CommaLocale() : m_previous(std::setlocale(LC_ALL, nullptr)) {}
+    ~CommaLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+    bool set()
+    {
+        for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8", "French_France.1252"}) {
+            if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point == std::string(","))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::string m_previous;
+};
+
+} // namespace
+
+// The text form and the reading take their separator from their caller and
+// from the text alone, never from the C locale; so does the reference.
+TEST(NumberText, SameUnderADecimalCommaLocale)
+{
+    CommaLocale locale;
+    if (!locale.set())
+        GTEST_SKIP() << "no locale with a decimal comma on this system (fr_FR.UTF-8, de_DE.UTF-8, French_France.1252)";
+
+    static const struct
+    {
+        double value;
+        const char* dot;
+        const char* comma;
+    } rows[] = {
+        {45.21, "45.21", "45,21"},
+        {-9.5, "-9.5", "-9,5"},
+        {2.77777777777778e-7, "2.77777777777778E-07", "2,77777777777778E-07"},
+        {1e15, "1E+15", "1E+15"},
+        {DBL_MAX, "1.79769313486231E+308", "1,79769313486231E+308"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dot);
+        EXPECT_EQ(text(row.value, '.'), row.dot);
+        EXPECT_EQ(text(row.value, ','), row.comma);
+        EXPECT_EQ(referenceText(row.value, '.'), row.dot);
+        EXPECT_SAME_DOUBLE(number::readNumber(row.dot), expectedReadBack(row.value));
+        EXPECT_SAME_DOUBLE(number::readNumber(row.comma), expectedReadBack(row.value));
+        EXPECT_SAME_DOUBLE(reference::referenceRead(row.dot), expectedReadBack(row.value));
+    }
+    // The reference gave the process its locale back.
+    EXPECT_EQ(std::localeconv()->decimal_point, std::string(","));
 }
