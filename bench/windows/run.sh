@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Start-up and size of the Windows exe, under Wine. Builds the Windows
+# benchmarks (a Release cross build with MinGW-w64, cmake/mingw-w64-i686.cmake),
+# starts an Xvfb and a Wine prefix of its own, and starts the program and a
+# bare Win32 window holding the same controls in turn, round after round
+# (bench/windows/startup_bench_windows.cpp); prints one table: each figure
+# beside its floor, the median of the rounds' ratios, and the exe's size, each
+# with the goal for it.
+#
+#   bench/windows/run.sh             41 rounds
+#   RUNS=11 bench/windows/run.sh     quicker, noisier
+#   BUILD_DIR=... bench/windows/run.sh
+#
+# One start under Wine varies by tens of milliseconds, more on a loaded
+# machine: hence many rounds, and the ratio taken within each round. Every
+# run's figures go to $BUILD_DIR/bench/windows/startup_runs.log. Needs cmake,
+# MinGW-w64, Wine and Xvfb (scripts/setup.sh windows and test install them).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=${BUILD_DIR:-build-bench-windows}
+runs=${RUNS:-41}
+jobs=$(nproc)
+
+# The toolchain is read when the build folder is first configured.
+toolchain=()
+[[ -e $build/CMakeCache.txt ]] || toolchain=(--toolchain cmake/mingw-w64-i686.cmake)
+cmake -S . -B "$build" "${toolchain[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DDMS2DD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$jobs" --target dms2dd startup_probe startup_floor startup_bench >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+export WINEPREFIX=$PWD/$build/bench-wine-prefix
+export WINEARCH=win32
+export WINEDEBUG=-all
+# No offers to install Mono or Gecko; no debugger left waiting on a crash.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work
+
+# An X server on the first free display of :91 to :95, a range kept clear of
+# other users of this machine.
+display=
+for number in 91 92 93 94 95; do
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+    Xvfb ":$number" -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -e /tmp/.X11-unix/X$number ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -e /tmp/.X11-unix/X$number ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        display=:$number
+        break
+    fi
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+if [[ -z $display ]]; then
+    echo "no X server could start on :91 to :95:" >&2
+    cat "$work/xvfb.log" >&2 2>/dev/null || true
+    exit 1
+fi
+export DISPLAY=$display
+
+# The prefix is made once and kept in the build folder; its server then runs
+# for the whole measurement, so that every start is a process start and not
+# the boot of a prefix.
+made=$WINEPREFIX/.made-by-bench
+if [[ ! -e $made ]]; then
+    echo "making the Wine prefix..." >&2
+    rm -rf "$WINEPREFIX"
+    wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
+    wineserver --wait
+    touch "$made"
+fi
+wineserver -p
+
+bench_dir=$build/bench/windows
+results=$work/results
+echo "start-up under Wine, $runs rounds..." >&2
+if ! (cd "$bench_dir" && wine startup_bench.exe startup_probe.exe startup_floor.exe "$runs") \
+    >"$results" 2>"$bench_dir/startup_runs.log"; then
+    tail -n 5 "$bench_dir/startup_runs.log" >&2
+    exit 1
+fi
+
+# The exe as the Release build makes it, and what stripping its symbols
+# would leave.
+exe=$build/app/dms2dd.exe
+i686-w64-mingw32-strip -o "$work/stripped.exe" "$exe"
+echo "size|$(stat -c %s "$exe")|$(stat -c %s "$work/stripped.exe")" >>"$results"
+
+awk -F'|' '
+    BEGIN {
+        goal["start-up time (ms)"] = 1.05
+        goal["start-up from process creation (ms)"] = 1.05
+        line = "-------------------------------------+----------+----------+-------+---------+-----"
+        printf "%-37s| %-9s| %-9s| %-6s| %-8s| %s\n", "figure (medians)", "ours", "floor", "ratio", "goal", "met"
+        print line
+    }
+    $1 == "result" {
+        if ($2 in goal)
+            printf "%-37s| %-9s| %-9s| %-6.3f| <= %-5.2f| %s\n", $2, $3, $4, $5, goal[$2], ($5 <= goal[$2]) ? "yes" : "NO"
+        else
+            printf "%-37s| %-9s| %-9s| %-6.3f| %-8s| \n", $2, $3, $4, $5, "-"
+    }
+    $1 == "spread" { spread[++spreads] = sprintf("  %-35s %s-%s | %s-%s | %s-%s", $2, $3, $4, $5, $6, $7, $8) }
+    $1 == "size" { bytes = $2; stripped = $3 }
+    END {
+        print ""
+        print "middle half of the runs (quartiles): ours | floor | ratio"
+        for (i = 1; i <= spreads; ++i)
+            print spread[i]
+        print ""
+        kb = bytes / 1024
+        printf "exe size: %d bytes (%.1f KB, 1 KB = 1024 bytes) as built, %s; goal < 500 KB: %s\n", bytes, kb,
+            (bytes == stripped) ? "already stripped" : sprintf("%d bytes (%.1f KB) stripped", stripped, stripped / 1024),
+            (kb < 500) ? "met" : "NOT met"
+    }' "$results"
