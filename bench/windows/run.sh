@@ -10,9 +10,14 @@
 #   bench/windows/run.sh             41 rounds
 #   RUNS=11 bench/windows/run.sh     quicker, noisier
 #   BUILD_DIR=... bench/windows/run.sh
+#   NICE=0 bench/windows/run.sh      at the usual priority (default -10)
 #
-# One start under Wine varies by tens of milliseconds, more on a loaded
-# machine: hence many rounds, and the ratio taken within each round. Every
+# One start under Wine varies by tens of milliseconds, and by hundreds on a
+# machine busy with builds: hence many rounds, the ratio taken within each
+# round, and the X server, the Wine server and the programs run at a higher
+# priority than such builds (NICE, as root; otherwise they run at the usual
+# one). Where the kernel groups processes by session (autogroup), the
+# priority is the session's, given back on exit. Every
 # run's figures go to $BUILD_DIR/bench/windows/startup_runs.log. Needs cmake,
 # MinGW-w64, Wine and Xvfb (scripts/setup.sh windows and test install them).
 set -euo pipefail
@@ -21,6 +26,7 @@ cd "$(dirname "$0")/../.."
 build=${BUILD_DIR:-build-bench-windows}
 runs=${RUNS:-41}
 jobs=$(nproc)
+priority=(nice -n "${NICE:--10}")
 
 # The toolchain is read when the build folder is first configured.
 toolchain=()
@@ -36,8 +42,12 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 # No offers to install Mono or Gecko; no debugger left waiting on a crash.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+autogroup_nice=
 cleanup() {
     wineserver -k 2>/dev/null || true
+    if [[ -n $autogroup_nice ]]; then
+        echo "$autogroup_nice" >/proc/self/autogroup 2>/dev/null || true
+    fi
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -48,12 +58,21 @@ trap cleanup EXIT
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
 
+# Under autogroup a nice value weighs only against the same session's
+# processes: the session's own nice value weighs against the others'.
+if [[ -w /proc/self/autogroup ]]; then
+    old_nice=$(sed -n 's/.* nice \(-\?[0-9]*\)$/\1/p' /proc/self/autogroup)
+    if [[ -n $old_nice ]] && echo "${NICE:--10}" >/proc/self/autogroup 2>/dev/null; then
+        autogroup_nice=$old_nice
+    fi
+fi
+
 # An X server on the first free display of :91 to :95, a range kept clear of
 # other users of this machine.
 display=
 for number in 91 92 93 94 95; do
     [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-    Xvfb ":$number" -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
+    "${priority[@]}" Xvfb ":$number" -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -e /tmp/.X11-unix/X$number ]] && break
@@ -85,12 +104,23 @@ if [[ ! -e $made ]]; then
     wineserver --wait
     touch "$made"
 fi
-wineserver -p
+"${priority[@]}" wineserver -p
+# The server leaves this session for one of its own: under autogroup it is
+# given the same priority there. It is the one whose working folder is named
+# after this prefix's device and inode.
+if [[ -n $autogroup_nice ]]; then
+    server_dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+    for pid in $(pgrep -x wineserver32; pgrep -x wineserver64; pgrep -x wineserver); do
+        if [[ $(readlink "/proc/$pid/cwd" 2>/dev/null) == */"$server_dir" ]]; then
+            echo "${NICE:--10}" >"/proc/$pid/autogroup" 2>/dev/null || true
+        fi
+    done
+fi
 
 bench_dir=$build/bench/windows
 results=$work/results
 echo "start-up under Wine, $runs rounds..." >&2
-if ! (cd "$bench_dir" && wine startup_bench.exe startup_probe.exe startup_floor.exe "$runs") \
+if ! (cd "$bench_dir" && "${priority[@]}" wine startup_bench.exe startup_probe.exe startup_floor.exe "$runs") \
     >"$results" 2>"$bench_dir/startup_runs.log"; then
     tail -n 5 "$bench_dir/startup_runs.log" >&2
     exit 1
