@@ -1,7 +1,8 @@
-# The date the documents carry (manual pages, Debian changelog): the
-# SOURCE_DATE_EPOCH of the build if set, else the time of the last commit, so
-# that two builds of one commit write the same bytes. Outside a git checkout
-# and without SOURCE_DATE_EPOCH, the time of configuring is the best truth.
+# The date the documents carry (manual pages, Debian changelog, the entries
+# of the Windows zip): the SOURCE_DATE_EPOCH of the build if set, else the
+# time of the last commit, so that two builds of one commit write the same
+# bytes. Outside a git checkout and without SOURCE_DATE_EPOCH, the time of
+# configuring is the best truth.
 
 set(DMS2DD_SOURCE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 if(DMS2DD_SOURCE_EPOCH STREQUAL "")
@@ -30,6 +31,7 @@ endif()
 set(ENV{SOURCE_DATE_EPOCH} ${DMS2DD_SOURCE_EPOCH})
 string(TIMESTAMP DMS2DD_SOURCE_DAY "%Y-%m-%d" UTC)
 string(TIMESTAMP DMS2DD_SOURCE_RFC2822 "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP DMS2DD_SOURCE_TIME "%Y-%m-%d %H:%M:%S UTC" UTC)
 if(DEFINED saved_epoch)
     set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 else()

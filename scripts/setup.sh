@@ -32,6 +32,8 @@ windows_packages=(
     cmake make
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest
     wine wine32:i386 msitools
+    wixl icoutils
+    python3 xvfb xdotool x11-utils openbox
 )
 
 packages=("${run_packages[@]}")

@@ -35,3 +35,5 @@ configure_file(${windows_dir}/dms2dd.rc.in ${windows_out}/dms2dd.rc @ONLY)
 set_source_files_properties(${windows_out}/dms2dd.rc PROPERTIES
     OBJECT_DEPENDS "${DMS2DD_ICO};${DMS2DD_MANIFEST}")
 target_sources(dms2dd PRIVATE ${windows_out}/dms2dd.rc)
+# The installer shows the same icon in Apps and features (package/windows).
+set_property(TARGET dms2dd PROPERTY DMS2DD_ICON ${DMS2DD_ICO})
