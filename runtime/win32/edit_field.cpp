@@ -8,6 +8,7 @@
 #include "runtime/win32/clipboard_access.h"
 #include "runtime/win32/key_ascii.h"
 #include "runtime/win32/utf16.h"
+#include "runtime/win32/window_text.h"
 
 #include <commctrl.h>
 
@@ -61,11 +62,7 @@ EditField *EditField::from(HWND window)
 
 std::wstring EditField::text() const
 {
-    const int length = GetWindowTextLengthW(m_edit);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(m_edit, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
+    return windowText(m_edit);
 }
 
 void EditField::setText(const std::wstring &text)

@@ -11,40 +11,64 @@ namespace {
 
 constexpr double defaultPoints = 8.25;
 
-// In order of preference. Every Windows has Microsoft Sans Serif and
-// Terminal; Wine has neither, but ships MS Sans Serif and Tahoma, and finds
-// the system's Courier.
-constexpr std::initializer_list<const wchar_t *> sansSerifFaces{L"Microsoft Sans Serif", L"MS Sans Serif", L"Tahoma"};
-constexpr std::initializer_list<const wchar_t *> terminalFaces{L"Terminal", L"Courier New", L"Courier"};
-
-int CALLBACK faceFound(const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM found)
+// A face the window may draw with, in order of preference.
+struct Face
 {
-    *reinterpret_cast<bool *>(found) = true;
-    return 0;   // one is enough
+    const wchar_t *name;
+    // Text is fitted to its box by drawing it smaller, which a bitmap face
+    // cannot do at every size: a bitmap face is taken only where it is the
+    // face the design names and every Windows has it (Terminal).
+    bool bitmapAccepted;
+};
+
+// Every Windows has Microsoft Sans Serif and Terminal. Wine has neither;
+// where it runs on a Linux desktop it finds the system's Liberation faces,
+// which the Debian window draws with too (metrics of Arial and Courier New).
+// Failing those, Wine's own Tahoma, and MS Sans Serif, whose bitmaps the font
+// mapper prefers to its outlines and which therefore comes last.
+constexpr std::initializer_list<Face> sansSerifFaces{
+    {L"Microsoft Sans Serif", false}, {L"Liberation Sans", false}, {L"Tahoma", false}, {L"MS Sans Serif", false}};
+constexpr std::initializer_list<Face> terminalFaces{
+    {L"Terminal", true}, {L"Courier New", false}, {L"Liberation Mono", false}};
+
+struct Search
+{
+    bool bitmapAccepted;
+    bool found;
+};
+
+int CALLBACK faceFound(const LOGFONTW *, const TEXTMETRICW *, DWORD fontType, LPARAM search)
+{
+    auto *wanted = reinterpret_cast<Search *>(search);
+    if (wanted->bitmapAccepted || (fontType & TRUETYPE_FONTTYPE)) {
+        wanted->found = true;
+        return 0;   // one is enough
+    }
+    return 1;
 }
 
-bool installed(const wchar_t *face)
+bool installed(const Face &face)
 {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
-    bool found = false;
+    std::wcsncpy(wanted.lfFaceName, face.name, LF_FACESIZE - 1);
+    Search search{face.bitmapAccepted, false};
     if (const HDC screen = GetDC(nullptr)) {
-        EnumFontFamiliesExW(screen, &wanted, &faceFound, reinterpret_cast<LPARAM>(&found), 0);
+        EnumFontFamiliesExW(screen, &wanted, &faceFound, reinterpret_cast<LPARAM>(&search), 0);
         ReleaseDC(nullptr, screen);
     }
-    return found;
+    return search.found;
 }
 
-// The first face of the list the machine has; the last one otherwise, for
-// the font mapper to stand in for.
-const wchar_t *firstInstalled(std::initializer_list<const wchar_t *> faces)
+// The first face of the list the machine has; none (an empty name, which
+// leaves the choice to the font mapper by pitch and family) otherwise.
+const wchar_t *firstInstalled(std::initializer_list<Face> faces)
 {
-    for (const wchar_t *face : faces) {
+    for (const Face &face : faces) {
         if (installed(face))
-            return face;
+            return face.name;
     }
-    return *(faces.end() - 1);
+    return L"";
 }
 
 } // namespace

@@ -2,22 +2,11 @@
 
 #include "runtime/win32/controls.h"
 #include "runtime/win32/utf16.h"
+#include "runtime/win32/window_text.h"
 
 #include <windows.h>
 
 namespace runtime {
-namespace {
-
-std::wstring captionOf(HWND label)
-{
-    const int length = GetWindowTextLengthW(label);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(label, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
-} // namespace
 
 Form::Form(const FormDescription &description) : m_window(std::make_unique<Window>(description))
 {
@@ -50,7 +39,7 @@ void Form::setLabelFor(std::string_view label, std::int16_t labelIndex, std::str
 {
     const HWND labelHandle = m_window->control(objectNameOf(label, labelIndex), ControlKind::Label);
     // The label's caption names the control it stands above.
-    m_window->accessibility().setName(m_window->control(objectNameOf(control, controlIndex)), captionOf(labelHandle));
+    m_window->accessibility().setName(m_window->control(objectNameOf(control, controlIndex)), win32::windowText(labelHandle));
 }
 
 void Form::setDescriptionFromLabels(std::initializer_list<std::string_view> labels) const
@@ -59,7 +48,7 @@ void Form::setDescriptionFromLabels(std::initializer_list<std::string_view> labe
     for (std::string_view label : labels) {
         if (!description.empty())
             description += L'\n';
-        description += captionOf(m_window->control(objectNameOf(label, notInArray), ControlKind::Label));
+        description += win32::windowText(m_window->control(objectNameOf(label, notInArray), ControlKind::Label));
     }
     m_window->setDescription(description);
 }

@@ -8,6 +8,7 @@
 #include "runtime/win32/fonts.h"
 #include "runtime/win32/text_fit.h"
 #include "runtime/win32/utf16.h"
+#include "runtime/win32/window_text.h"
 
 #include <commctrl.h>
 
@@ -60,15 +61,6 @@ SIZE clientSizeOf(HWND window)
     RECT client{};
     GetClientRect(window, &client);
     return SIZE{client.right - client.left, client.bottom - client.top};
-}
-
-std::wstring windowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
 }
 
 } // namespace
