@@ -104,6 +104,9 @@ if [[ ! -e $made ]]; then
     wineserver --wait
     touch "$made"
 fi
+# A server left running by an interrupted run is ended first: this one is
+# started at the priority chosen here.
+wineserver -k 2>/dev/null || true
 "${priority[@]}" wineserver -p
 # The server leaves this session for one of its own: under autogroup it is
 # given the same priority there. It is the one whose working folder is named
