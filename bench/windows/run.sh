@@ -122,12 +122,15 @@ fi
 
 bench_dir=$build/bench/windows
 results=$work/results
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "start-up under Wine, $runs rounds..." >&2
 if ! (cd "$bench_dir" && "${priority[@]}" wine startup_bench.exe startup_probe.exe startup_floor.exe "$runs") \
     >"$results" 2>"$bench_dir/startup_runs.log"; then
     tail -n 5 "$bench_dir/startup_runs.log" >&2
     exit 1
 fi
+
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # The exe as the Release build makes it, and what stripping its symbols
 # would leave.
@@ -157,8 +160,12 @@ awk -F'|' '
         for (i = 1; i <= spreads; ++i)
             print spread[i]
         print ""
-        kb = bytes / 1024
-        printf "exe size: %d bytes (%.1f KB, 1 KB = 1024 bytes) as built, %s; goal < 500 KB: %s\n", bytes, kb,
-            (bytes == stripped) ? "already stripped" : sprintf("%d bytes (%.1f KB) stripped", stripped, stripped / 1024),
-            (kb < 500) ? "met" : "NOT met"
+        printf "exe size as built:  %d bytes (%.1f KB, 1 KB = 1024 bytes), %s; goal < 500 KB: %s\n", bytes,
+            bytes / 1024, (bytes == stripped) ? "stripped by the build" : "not stripped by the build",
+            (bytes < 500 * 1024) ? "met" : "NOT met"
+        if (bytes != stripped)
+            printf "exe size stripped:  %d bytes (%.1f KB) with i686-w64-mingw32-strip; goal < 500 KB: %s\n",
+                stripped, stripped / 1024, (stripped < 500 * 1024) ? "met" : "NOT met"
     }' "$results"
+echo "machine: $(nproc) processors, load average $load_before before and $load_after after; $(wine --version)"
+echo "each run: $bench_dir/startup_runs.log"
