@@ -109,15 +109,24 @@ fi
 wineserver -k 2>/dev/null || true
 "${priority[@]}" wineserver -p
 # The server leaves this session for one of its own: under autogroup it is
-# given the same priority there. It is the one whose working folder is named
-# after this prefix's device and inode.
+# given the same priority there, once it has its session. It is the one
+# whose working folder is named after this prefix's device and inode.
 if [[ -n $autogroup_nice ]]; then
     server_dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-    for pid in $(pgrep -x wineserver32; pgrep -x wineserver64; pgrep -x wineserver); do
-        if [[ $(readlink "/proc/$pid/cwd" 2>/dev/null) == */"$server_dir" ]]; then
-            echo "${NICE:--10}" >"/proc/$pid/autogroup" 2>/dev/null || true
-        fi
+    server_pid=
+    for _ in $(seq 50); do
+        for pid in $(pgrep -x wineserver32; pgrep -x wineserver64; pgrep -x wineserver); do
+            if [[ $(readlink "/proc/$pid/cwd" 2>/dev/null) == */"$server_dir" &&
+                $(ps -o sid= -p "$pid" | tr -d ' ') == "$pid" ]]; then
+                server_pid=$pid
+            fi
+        done
+        [[ -n $server_pid ]] && break
+        sleep 0.1
     done
+    if [[ -n $server_pid ]]; then
+        echo "${NICE:--10}" >"/proc/$server_pid/autogroup" 2>/dev/null || true
+    fi
 fi
 
 bench_dir=$build/bench/windows
