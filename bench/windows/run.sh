@@ -43,7 +43,12 @@ export WINEDEBUG=-all
 # No offers to install Mono or Gecko; no debugger left waiting on a crash.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 autogroup_nice=
+watcher_pid=
 cleanup() {
+    if [[ -n $watcher_pid ]]; then
+        kill "$watcher_pid" 2>/dev/null || true
+        wait "$watcher_pid" 2>/dev/null || true
+    fi
     wineserver -k 2>/dev/null || true
     if [[ -n $autogroup_nice ]]; then
         echo "$autogroup_nice" >/proc/self/autogroup 2>/dev/null || true
@@ -108,25 +113,27 @@ fi
 # started at the priority chosen here.
 wineserver -k 2>/dev/null || true
 "${priority[@]}" wineserver -p
-# The server leaves this session for one of its own: under autogroup it is
-# given the same priority there, once it has its session. It is the one
-# whose working folder is named after this prefix's device and inode.
-if [[ -n $autogroup_nice ]]; then
-    server_dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-    server_pid=
-    for _ in $(seq 50); do
-        for pid in $(pgrep -x wineserver32; pgrep -x wineserver64; pgrep -x wineserver); do
-            if [[ $(readlink "/proc/$pid/cwd" 2>/dev/null) == */"$server_dir" &&
-                $(ps -o sid= -p "$pid" | tr -d ' ') == "$pid" ]]; then
-                server_pid=$pid
-            fi
-        done
-        [[ -n $server_pid ]] && break
-        sleep 0.1
+# The server, and the services Wine starts for the prefix (explorer.exe,
+# services.exe...), each leave this session for one of their own: under
+# autogroup each is given the same priority there, once it has its session,
+# by a watcher that runs while they may appear.
+declare -A raised=()
+raise_wine_sessions() {
+    local pid stat environ
+    for pid in $(pgrep -f 'wineserver|\.exe'); do
+        [[ -n ${raised[$pid]:-} ]] && continue
+        # Field 6 of stat is the session; the name in field 2 has no blanks.
+        read -r -a stat 2>/dev/null <"/proc/$pid/stat" || continue
+        [[ ${stat[5]} == "$pid" ]] || continue
+        mapfile -d "" environ 2>/dev/null <"/proc/$pid/environ" || continue
+        [[ " ${environ[*]} " == *" WINEPREFIX=$WINEPREFIX "* ]] || continue
+        echo "${NICE:--10}" >"/proc/$pid/autogroup" 2>/dev/null || true
+        raised[$pid]=1
     done
-    if [[ -n $server_pid ]]; then
-        echo "${NICE:--10}" >"/proc/$server_pid/autogroup" 2>/dev/null || true
-    fi
+}
+if [[ -n $autogroup_nice ]]; then
+    while sleep 0.5; do raise_wine_sessions; done &
+    watcher_pid=$!
 fi
 
 bench_dir=$build/bench/windows
@@ -140,6 +147,11 @@ if ! (cd "$bench_dir" && "${priority[@]}" wine startup_bench.exe startup_probe.e
 fi
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+if [[ -n $watcher_pid ]]; then
+    kill "$watcher_pid" 2>/dev/null || true
+    wait "$watcher_pid" 2>/dev/null || true
+    watcher_pid=
+fi
 
 # The exe as the Release build makes it, and what stripping its symbols
 # would leave.
