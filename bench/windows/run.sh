@@ -119,15 +119,17 @@ wineserver -k 2>/dev/null || true
 # by a watcher that runs while they may appear.
 declare -A raised=()
 raise_wine_sessions() {
-    local pid stat environ
-    for pid in $(pgrep -f 'wineserver|\.exe'); do
+    local dir pid stat fields environ
+    for dir in /proc/[0-9]*; do
+        pid=${dir#/proc/}
         [[ -n ${raised[$pid]:-} ]] && continue
-        # Field 6 of stat is the session; the name in field 2 has no blanks.
-        read -r -a stat 2>/dev/null <"/proc/$pid/stat" || continue
-        [[ ${stat[5]} == "$pid" ]] || continue
-        mapfile -d "" environ 2>/dev/null <"/proc/$pid/environ" || continue
+        # The session is the fourth field after the parenthesised name.
+        read -r stat 2>/dev/null <"$dir/stat" || continue
+        read -r -a fields <<<"${stat##*) }"
+        [[ ${fields[3]:-} == "$pid" ]] || continue
+        mapfile -d "" environ 2>/dev/null <"$dir/environ" || continue
         [[ " ${environ[*]} " == *" WINEPREFIX=$WINEPREFIX "* ]] || continue
-        echo "${NICE:--10}" >"/proc/$pid/autogroup" 2>/dev/null || true
+        echo "${NICE:--10}" >"$dir/autogroup" 2>/dev/null || true
         raised[$pid]=1
     done
 }
