@@ -17,9 +17,10 @@
 # round, and the X server, the Wine server and the programs run at a higher
 # priority than such builds (NICE, as root; otherwise they run at the usual
 # one). Where the kernel groups processes by session (autogroup), the
-# priority is the session's, given back on exit. Every
-# run's figures go to $BUILD_DIR/bench/windows/startup_runs.log. Needs cmake,
-# MinGW-w64, Wine and Xvfb (scripts/setup.sh windows and test install them).
+# priority is the session's, given back on exit. The Wine prefix is kept in
+# $BUILD_DIR/bench-wine-prefix; every run's figures go to
+# $BUILD_DIR/bench/windows/startup_runs.log. Needs cmake, MinGW-w64, Wine and
+# Xvfb (scripts/setup.sh windows installs them).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -37,7 +38,7 @@ cmake --build "$build" -j"$jobs" --target dms2dd startup_probe startup_floor sta
 
 work=$(mktemp -d)
 xvfb_pid=
-export WINEPREFIX=$PWD/$build/bench-wine-prefix
+export WINEPREFIX=$(cd "$build" && pwd)/bench-wine-prefix
 export WINEARCH=win32
 export WINEDEBUG=-all
 # No offers to install Mono or Gecko; no debugger left waiting on a crash.
