@@ -1,8 +1,10 @@
 // The floor for start-up on Windows: a bare Win32 window holding the same
 // eleven controls as the conversion window, read from its description (same
 // places, sizes, captions and fonts), and nothing else: no handlers beyond
-// closing, no colours, icon or focus order. first_paint_probe.cpp, linked
-// beside it, reports its first frame.
+// closing, no colours, icon or focus order. It is linked with the exe's
+// resource script, so it runs under the same manifest (common controls 6,
+// per-monitor DPI). first_paint_probe.cpp, linked beside it, reports its
+// first frame.
 
 #include "window/form1_description.h"
 
@@ -30,9 +32,9 @@ std::wstring wide(std::string_view utf8)
 
 // The fonts the runtime asks for on Windows 10 and 11: "Sans Serif" is
 // Microsoft Sans Serif, "Terminal" the OEM Terminal, the default control
-// font Microsoft Sans Serif 8.25 points. Where a face is missing (as under
-// Wine) the font mapper stands in for it, for the program and the floor
-// alike.
+// font Microsoft Sans Serif 8.25 points. Wine has neither face: its font
+// mapper then draws these requests in the faces the runtime picks there by
+// name (Liberation Sans and Liberation Mono on Debian).
 HFONT fontFor(const runtime::FontDescription &font, UINT dpi)
 {
     const bool isDefault = font.face.empty();
