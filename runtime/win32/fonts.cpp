@@ -71,6 +71,21 @@ const wchar_t *firstInstalled(std::initializer_list<Face> faces)
     return L"";
 }
 
+// Each list is looked up once a run: every control of a face gets the same
+// answer, and each lookup enumerates the system's fonts, a cost paid before
+// the window's first frame.
+const wchar_t *sansSerifFace()
+{
+    static const wchar_t *const face = firstInstalled(sansSerifFaces);
+    return face;
+}
+
+const wchar_t *terminalFace()
+{
+    static const wchar_t *const face = firstInstalled(terminalFaces);
+    return face;
+}
+
 } // namespace
 
 double designedPoints(const FontDescription &description)
@@ -82,7 +97,7 @@ LOGFONTW logFontFor(const FontDescription &description, unsigned dpi)
 {
     LOGFONTW font{};
     const bool terminal = description.face == "Terminal";
-    const wchar_t *face = terminal ? firstInstalled(terminalFaces) : firstInstalled(sansSerifFaces);
+    const wchar_t *face = terminal ? terminalFace() : sansSerifFace();
     std::wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
     if (description.face.empty()) {
         font.lfWeight = FW_NORMAL;
