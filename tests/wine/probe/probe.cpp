@@ -242,8 +242,23 @@ int run(int argc, wchar_t **argv)
 
 } // namespace
 
+// Sees the screen in its real pixels, as the program and a screenshot do: a
+// process that is not DPI aware is told every other window's coordinates
+// scaled back to 96 DPI (Wine 10 does so, as Windows does).
+static void seePhysicalPixels()
+{
+    using SetContext = BOOL(WINAPI *)(DPI_AWARENESS_CONTEXT);
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto setContext = user32 ? reinterpret_cast<SetContext>(reinterpret_cast<void (*)()>(
+                                         GetProcAddress(user32, "SetProcessDpiAwarenessContext")))
+                                   : nullptr;
+    if (setContext)
+        setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}
+
 int wmain(int argc, wchar_t **argv)
 {
+    seePhysicalPixels();
     // The bytes as they are: no "\r\n" for "\n".
     _setmode(_fileno(stdout), _O_BINARY);
     const int status = run(argc, argv);
