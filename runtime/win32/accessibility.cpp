@@ -4,6 +4,23 @@
 #include <array>
 
 namespace runtime::win32 {
+namespace {
+
+IAccPropServices *comServices()
+{
+    void *services = nullptr;
+    if (FAILED(com::createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                   &services)))
+        return nullptr;
+    return static_cast<IAccPropServices *>(services);
+}
+
+} // namespace
+
+AccessibleProperties::AccessibleProperties(ServiceMaker makeService)
+    : m_makeService(makeService ? makeService : comServices)
+{
+}
 
 AccessibleProperties::~AccessibleProperties()
 {
@@ -44,10 +61,7 @@ void AccessibleProperties::start()
         return;
     m_started = true;
     m_apartment.start();
-    void *services = nullptr;
-    if (SUCCEEDED(com::createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                      &services)))
-        m_services = static_cast<IAccPropServices *>(services);
+    m_services = m_makeService();
     for (const Pending &pending : m_pending) {
         annotate(pending.window, *pending.property, pending.text);
         // Whoever read a shown control before it had its annotation hears

@@ -21,7 +21,9 @@ namespace runtime::win32 {
 class AccessibleProperties
 {
 public:
-    AccessibleProperties() = default;
+    // Makes the annotation service once COM runs; by default COM's own.
+    using ServiceMaker = IAccPropServices *(*)();
+    explicit AccessibleProperties(ServiceMaker makeService = nullptr);
     ~AccessibleProperties();
     AccessibleProperties(const AccessibleProperties &) = delete;
     AccessibleProperties &operator=(const AccessibleProperties &) = delete;
@@ -50,6 +52,7 @@ private:
 
     // Declared first so it ends last, after the service is released.
     com::Apartment m_apartment;
+    ServiceMaker m_makeService;
     bool m_started = false;
     IAccPropServices *m_services = nullptr;
     std::vector<Pending> m_pending;
