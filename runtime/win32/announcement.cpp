@@ -1,11 +1,13 @@
 #include "runtime/announcement.h"
 
+#include "runtime/win32/com_library.h"
 #include "runtime/win32/utf16.h"
 
 #include <windows.h>
 
-#include <oleauto.h>
 #include <unknwn.h>
+
+#include <string_view>
 
 namespace runtime {
 namespace {
@@ -55,12 +57,13 @@ void announce(const std::string &text)
     if (FAILED(hostProvider(window, &provider)) || !provider)
         return;
     const std::wstring wide = win32::toUtf16(text);
-    const BSTR spoken = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-    const BSTR activity = SysAllocString(L"dms2dd");
+    const BSTR spoken = win32::com::allocString(wide.data(), static_cast<UINT>(wide.size()));
+    const std::wstring_view activityId = L"dms2dd";
+    const BSTR activity = win32::com::allocString(activityId.data(), static_cast<UINT>(activityId.size()));
     if (spoken && activity)
         raise(provider, notificationKindOther, notificationProcessingAll, spoken, activity);
-    SysFreeString(activity);
-    SysFreeString(spoken);
+    win32::com::freeString(activity);
+    win32::com::freeString(spoken);
     provider->Release();
 }
 

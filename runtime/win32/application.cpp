@@ -7,45 +7,37 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace runtime {
 namespace {
 
 // Keyboard navigation as in a dialog box: IsDialogMessage moves the focus
 // on Tab and Shift+Tab through the controls in their Z order.
-int runMessageLoop(HWND window)
+//
+// What the window left until after its first frame is done once the thread
+// has nothing left to paint and no message of its own queued (the frame is
+// on screen), or sooner if input or a message from another thread (a screen
+// reader's question) is waiting: before either is handled.
+int runMessageLoop(win32::FormWindow &window)
 {
     MSG message{};
     for (;;) {
+        if (window.startPending()) {
+            const DWORD queued = HIWORD(GetQueueStatus(QS_ALLINPUT));
+            if ((queued & (QS_INPUT | QS_SENDMESSAGE)) || !(queued & (QS_PAINT | QS_POSTMESSAGE)))
+                window.finishStart();
+        }
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0)
             return static_cast<int>(message.wParam);
         if (got == -1)
             return 1;
-        if (!IsDialogMessageW(window, &message)) {
+        if (!IsDialogMessageW(window.handle(), &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
     }
 }
-
-// COM on this thread for the run: screen readers' annotations need it.
-class ComApartment
-{
-public:
-    ComApartment() : m_started(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
-    ~ComApartment()
-    {
-        if (m_started)
-            CoUninitialize();
-    }
-    ComApartment(const ComApartment &) = delete;
-    ComApartment &operator=(const ComApartment &) = delete;
-
-private:
-    bool m_started;
-};
 
 } // namespace
 
@@ -55,7 +47,6 @@ int run(int & /*argc*/, char ** /*argv*/, const ProjectRecord &project)
     // version 6, drawn in the system's visual style.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    const ComApartment apartment;
 
     std::unique_ptr<Form> form;
     // An error while the window is built is reported as any other.
@@ -64,7 +55,7 @@ int run(int & /*argc*/, char ** /*argv*/, const ProjectRecord &project)
         return 1;
     form->load();
     form->show();
-    return runMessageLoop(form->platformWindow().handle());
+    return runMessageLoop(form->platformWindow());
 }
 
 } // namespace runtime

@@ -156,10 +156,28 @@ void FormWindow::finishControls()
 
 void FormWindow::show()
 {
+    // A screen reader reads the focused field's name as soon as it hears
+    // the window appear and the field take the focus, from its own process,
+    // without asking this thread first: where one runs (each tells Windows
+    // so), the names are set before the window shows. Where none runs, COM
+    // and the annotation service, and the loading of their DLLs, wait until
+    // the first frame is painted.
+    BOOL screenReader = FALSE;
+    if (!SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) || screenReader)
+        m_accessibility.start();
     // SW_SHOWDEFAULT honours how the program was started (minimised from a
     // shortcut, say).
     ShowWindow(handle(), SW_SHOWDEFAULT);
     UpdateWindow(handle());
+}
+
+void FormWindow::finishStart()
+{
+    if (m_accessibility.started())
+        return;
+    m_accessibility.start();
+    if (GetActiveWindow() == handle())
+        describeOnce();
 }
 
 HWND FormWindow::control(std::string_view objectName) const
@@ -293,11 +311,18 @@ void FormWindow::activated(WPARAM state)
     }
     if (!HIWORD(state) && m_focus)
         SetFocus(m_focus);
-    if (!m_describedOnce) {
-        m_describedOnce = true;
-        if (!m_description.empty())
-            announce(toUtf8(m_description));
-    }
+    // Told with the names: by finishStart() where they are still to come.
+    if (m_accessibility.started())
+        describeOnce();
+}
+
+void FormWindow::describeOnce()
+{
+    if (m_describedOnce)
+        return;
+    m_describedOnce = true;
+    if (!m_description.empty())
+        announce(toUtf8(m_description));
 }
 
 LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -32,7 +32,16 @@ public:
     HWND createControl(const ControlDescription &description, int id);
     // Once every control is made: focus and Z order by TabIndex, fonts fitted.
     void finishControls();
+    // Shows the window and paints its first frame. The names and
+    // descriptions for screen readers are set before it where a screen
+    // reader runs, and are otherwise left to finishStart().
     void show();
+    // Whether finishStart() still has work to do.
+    bool startPending() const { return !m_accessibility.started(); }
+    // Sets the names and descriptions kept until now and tells the
+    // window's description if it is already active; the message loop calls
+    // it once the first frame is painted, before it handles any input.
+    void finishStart();
 
     // A control by its object name ("Text1(0)"); raises the runtime's error
     // for a name the window has not, or one of another kind.
@@ -65,6 +74,7 @@ private:
     Control *controlOf(HWND handle);
     void commandFrom(HWND control, WORD notification);
     void activated(WPARAM state);
+    void describeOnce();
 
     std::wstring m_title;
     SIZE m_clientTwips;

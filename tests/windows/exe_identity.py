@@ -25,6 +25,14 @@ SYSTEM_DLLS = {
     "imm32.dll", "version.dll", "msvcrt.dll",
 }
 
+# System DLLs the exe loads only once its window is on screen, for screen
+# readers: named in its import table, Windows would load them, and COM's
+# own (rpcrt4 and the rest), before main.
+LOADED_LATER = {
+    "ole32.dll", "oleaut32.dll", "oleacc.dll", "uiautomationcore.dll",
+    "combase.dll", "rpcrt4.dll",
+}
+
 VERSION_STRINGS = {
     "FileDescription": "Conversion D M S => D.ddd",
     "FileVersion": "1.0.0.0",
@@ -83,6 +91,8 @@ def check_imports(exe, objdump, _wrestool):
            f"the import table lists no Windows DLLs: {sorted(dlls)}")
     foreign = sorted(dlls - SYSTEM_DLLS)
     expect(not foreign, f"imports DLLs that Windows does not have: {foreign}")
+    early = sorted(dlls & LOADED_LATER)
+    expect(not early, f"imports DLLs it is built to load after its first frame: {early}")
 
 
 def parse_version_block(data, offset=0):
