@@ -9,6 +9,7 @@ from wine_session import WineSession, localised
 
 OVERFLOW = "Dépassement de capacité"
 MEGABYTE = 1 << 20
+PASTE_LIMIT = 60
 
 # name, how it comes ("paste" or "type"), the field, the text, the result
 # once the fields held 10, 30 and 36 ("." for the locale's separator), the
@@ -42,7 +43,8 @@ class HostileInputTest(unittest.TestCase):
                 else:
                     session.perform(["click " + field, "key Home", "key shift+End", "type " + text])
                 expected = result if result == OVERFLOW else localised(result)
-                self.assertEqual(session.wait_for_text("Text2", expected), expected)
+                # A megabyte takes the window a while on a loaded machine.
+                self.assertEqual(session.wait_for_text("Text2", expected, limit=PASTE_LIMIT), expected)
                 # The field keeps the whole text: no length limit cuts it.
                 self.assertEqual(session.text_length(control), len(text))
 

@@ -38,6 +38,8 @@ STEP_LIMIT = 10
 TOOL_LIMIT = 15
 END_LIMIT = 10
 POLL = 0.1
+# The probe's status for a window that did not answer within 5 s.
+PROBE_BUSY = 3
 # A person's pause between two actions, and between two typed keys.
 PACE = 0.15
 KEY_DELAY_MS = 40
@@ -381,7 +383,7 @@ class WineSession:
                                 capture_output=True, timeout=TOOL_LIMIT, check=False)
         if check and result.returncode != 0:
             why = {1: "no window titled Form1", 2: "no such control or menu",
-                   3: "the window did not answer within 5 s"}.get(result.returncode, "")
+                   PROBE_BUSY: "the window did not answer within 5 s"}.get(result.returncode, "")
             raise SessionError(f"probe {' '.join(arguments)} exited with {result.returncode}: {why}")
         return result
 
@@ -410,8 +412,17 @@ class WineSession:
         return x + left, y + top, width, height
 
     def wait_for_text(self, control, expected, limit=STEP_LIMIT):
-        """Reads the control until it holds expected; returns the last text."""
-        return wait_for(lambda: self.text(control), lambda text: text == expected, limit)
+        """Reads the control until it holds expected; returns the last text.
+        A window still busy with what it was given (a long paste on a loaded
+        machine) is read again, within the limit."""
+        def read():
+            result = self.probe("text", control, check=False)
+            if result.returncode == PROBE_BUSY:
+                return None
+            if result.returncode != 0:
+                self.probe("text", control)   # raises, saying why
+            return result.stdout.decode("utf-8")
+        return wait_for(read, lambda text: text == expected, limit)
 
     def wait_for_focus(self, expected, limit=STEP_LIMIT):
         return wait_for(self.focus, lambda focus: focus == expected, limit)
