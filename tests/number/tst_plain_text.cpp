@@ -6,6 +6,8 @@
 #include "number/number_reading.h"
 #include "number/plain_text.h"
 
+#include "repeated_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -22,15 +24,6 @@ namespace {
 std::string utf8(std::u8string_view text)
 {
     return {text.begin(), text.end()};
-}
-
-std::string repeated(std::string_view piece, std::size_t times)
-{
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        text += piece;
-    return text;
 }
 
 struct PlainRow

@@ -4,6 +4,8 @@
 
 #include "number/whole_angle.h"
 
+#include "repeated_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -39,15 +41,6 @@ std::string abbreviated(const std::string &text)
     if (text.size() <= 40)
         return '"' + text + '"';
     return std::to_string(text.size()) + " bytes ending \"" + text.substr(text.size() - 20) + '"';
-}
-
-std::string repeated(std::string_view piece, std::size_t times)
-{
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        text += piece;
-    return text;
 }
 
 } // namespace
